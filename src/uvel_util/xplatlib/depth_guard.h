@@ -1,0 +1,23 @@
+#pragma once
+
+#include <source_location>
+
+namespace tarnel {
+
+/// Counts how many objects deep the calling thread is in a recursive operation (copy, compare, save, load, name
+/// building, ...), so that a cyclic or absurdly deep graph fails with E_FAIL before it overflows the stack.
+class DepthGuard {
+public:
+    static constexpr int kMaxDepth = 256;
+
+    explicit DepthGuard(std::source_location where = std::source_location::current());
+    ~DepthGuard();
+
+    DepthGuard(const DepthGuard&) = delete;
+    DepthGuard& operator=(const DepthGuard&) = delete;
+
+    /// Raises E_FAIL if the operation under way has hit the limit. For callers that otherwise forgive a failing call.
+    static void RaiseIfExceeded(std::source_location where = std::source_location::current());
+};
+
+}  // namespace tarnel
