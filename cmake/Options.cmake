@@ -4,6 +4,8 @@ target_include_directories(tarnel_options INTERFACE "${PROJECT_SOURCE_DIR}" "${P
 target_compile_definitions(tarnel_options INTERFACE UNICODE _UNICODE NOMINMAX WIN32_LEAN_AND_MEAN)
 target_compile_options(tarnel_options INTERFACE
     $<$<COMPILE_LANGUAGE:CXX>:-Wall -Wextra -Wconversion -Wno-sign-conversion -Werror>
+    # When it optimises, GCC 12 raises these against sound uses of std::basic_string.
+    $<$<COMPILE_LANGUAGE:CXX>:-Wno-array-bounds -Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread>
     # Error objects name their source file; keep the builder's directories out of them.
     $<$<COMPILE_LANGUAGE:CXX>:-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=>)
 # Linked statically, so that the binaries import nothing but Windows' own DLLs.
