@@ -8,6 +8,7 @@
 
 #include "platform/com/bstr.h"
 #include "platform/com/module_path.h"
+#include "platform/ombrel/res_string.h"
 #include "uvel_util/xplatlib/extended_error_info.h"
 
 namespace tarnel::LyError {
@@ -152,7 +153,9 @@ void ThrowCode(HRESULT code) {
 
 void CheckHr(HRESULT result, const wchar_t* context, Location where) {
     if (SUCCEEDED(result)) return;
-    ThrowError(result, (DescribeCode(result) + L" - " + context).c_str(), where);
+    const std::wstring message =
+        (Ombrel201::SResString(L"%1 - %2") << DescribeCode(result) << TextOf(context)).ToString();
+    ThrowError(result, message.c_str(), where);
 }
 
 }  // namespace tarnel::LyError

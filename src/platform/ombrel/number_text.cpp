@@ -1,0 +1,107 @@
+#include "platform/ombrel/number_text.h"
+
+#include <oleauto.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace tarnel::Ombrel201 {
+namespace {
+
+constexpr int kSignificantDigits = 15;
+
+/// Rounded to that many digits, anything larger would be out of range when it is read back.
+constexpr double kLargestWritten = 1.79769313486231e308;
+
+bool IsSpace(wchar_t character) noexcept {
+    return character == L' ' || (character >= L'\t' && character <= L'\r');
+}
+
+/// Strips what std::from_chars does not accept.
+std::wstring_view BareNumber(std::wstring_view text) noexcept {
+    while (!text.empty() && IsSpace(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsSpace(text.back())) {
+        text.remove_suffix(1);
+    }
+    if (text.starts_with(L'+') && !text.starts_with(L"+-")) text.remove_prefix(1);
+    return text;
+}
+
+/// `buffer` has room for the text.
+template <class Number>
+HRESULT ParseThrough(char* buffer, std::wstring_view text, Number& value) {
+    char* const end = std::transform(text.begin(), text.end(), buffer,
+                                     [](wchar_t character) { return character < 0x80 ? char(character) : '?'; });
+    Number parsed{};
+    const auto [stop, error] = std::from_chars(buffer, end, parsed);
+    if (stop != end || error == std::errc::invalid_argument) return E_FAIL;
+    if (error == std::errc::result_out_of_range) return DISP_E_OVERFLOW;
+    value = parsed;
+    return S_OK;
+}
+
+template <class Number>
+HRESULT Parse(std::wstring_view text, Number& value) {
+    text = BareNumber(text);
+    char usual[32];
+    if (text.size() <= std::size(usual)) return ParseThrough(usual, text, value);
+    return ParseThrough(std::string(text.size(), '\0').data(), text, value);
+}
+
+void ReplaceWithSymbol(std::wstring& text, size_t position, LCID locale, LCTYPE symbol) {
+    wchar_t replacement[8];
+    if (GetLocaleInfoW(locale, symbol, replacement, std::size(replacement))) text.replace(position, 1, replacement);
+}
+
+}  // namespace
+
+namespace NeutralString {
+
+std::wstring FromNumber(double value) {
+    if (std::isnan(value)) return L"NaN";
+    if (std::isinf(value)) return value > 0 ? L"INF" : L"-INF";
+    if (value == 0) return L"0";
+
+    char digits[32];
+    value = std::clamp(value, -kLargestWritten, kLargestWritten);
+    char* const end =
+        std::to_chars(digits, std::end(digits), value, std::chars_format::general, kSignificantDigits).ptr;
+    std::replace(digits, end, 'e', 'E');
+    return {digits, end};
+}
+
+HRESULT ToNumber(std::wstring_view text, long long& value) {
+    return Parse(text, value);
+}
+
+HRESULT ToNumber(std::wstring_view text, double& value) {
+    return Parse(text, value);
+}
+
+}  // namespace NeutralString
+
+namespace SStringConvByLocale {
+
+std::wstring Localize(std::wstring neutral, LCID locale) {
+    if (const size_t point = neutral.find(L'.'); point != neutral.npos) {
+        ReplaceWithSymbol(neutral, point, locale, LOCALE_SDECIMAL);
+    }
+    if (neutral.starts_with(L'-')) ReplaceWithSymbol(neutral, 0, locale, LOCALE_SNEGATIVESIGN);
+    return neutral;
+}
+
+HRESULT FromString(std::wstring_view text, LCID locale, long long& value) {
+    double real = 0;
+    if (const HRESULT result = FromString(text, locale, real); FAILED(result)) return result;
+    return real == std::trunc(real) ? VarI8FromR8(real, &value) : E_FAIL;
+}
+
+HRESULT FromString(std::wstring_view text, LCID locale, double& value) {
+    const HRESULT result = VarR8FromStr(std::wstring(text).data(), locale, 0, &value);
+    return SUCCEEDED(result) || result == DISP_E_OVERFLOW ? result : E_FAIL;
+}
+
+}  // namespace SStringConvByLocale
+}  // namespace tarnel::Ombrel201

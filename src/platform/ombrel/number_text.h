@@ -1,0 +1,47 @@
+// Numbers as text. A parser gives E_FAIL for a text that is no number and DISP_E_OVERFLOW for one that is out of
+// range, and then leaves `value` as it was.
+#pragma once
+
+#include <windows.h>
+
+#include <charconv>
+#include <concepts>
+#include <iterator>
+#include <string>
+#include <string_view>
+
+namespace tarnel::Ombrel201 {
+
+/// The form that is written into files, and is the same everywhere.
+namespace NeutralString {
+
+std::wstring FromNumber(std::integral auto value) {
+    char digits[24];
+    return {digits, std::to_chars(digits, std::end(digits), value).ptr};
+}
+
+/// At most 15 significant digits and no trailing zeros: "2.5", "3", "1.5E+20"; or "INF", "-INF" or "NaN".
+std::wstring FromNumber(double value);
+
+/// Read what FromNumber writes, and allow a plus sign and surrounding white space.
+HRESULT ToNumber(std::wstring_view text, long long& value);
+HRESULT ToNumber(std::wstring_view text, double& value);
+
+}  // namespace NeutralString
+
+/// The form that is shown to people.
+namespace SStringConvByLocale {
+
+/// Gives a number's neutral text the locale's minus sign and decimal separator. Digits are not grouped, as OLE
+/// Automation does not group currency and decimals. A locale that Windows does not know changes nothing.
+std::wstring Localize(std::wstring neutral, LCID locale);
+
+std::wstring ToString(auto value, LCID locale) {
+    return Localize(NeutralString::FromNumber(value), locale);
+}
+
+HRESULT FromString(std::wstring_view text, LCID locale, long long& value);
+HRESULT FromString(std::wstring_view text, LCID locale, double& value);
+
+}  // namespace SStringConvByLocale
+}  // namespace tarnel::Ombrel201
