@@ -1,0 +1,192 @@
+#include "uvel_util/lib/field_rebinding.h"
+
+#include <algorithm>
+
+#include "platform/com/bstr.h"
+#include "uvel_util/xplatlib/depth_guard.h"
+
+namespace tarnel::FieldUtil {
+namespace {
+
+template <class Interface>
+ComPtr<Interface> DeepClone(Interface& object) {
+    return Fetch(object, &Interface::Clone, VARIANT_TRUE);
+}
+
+Bstr AliasOf(IKPLTable& table) {
+    return Fetch(table, &IKPLTable::get_Alias);
+}
+
+Bstr FormulaNameOf(IKPLField& field) {
+    return Fetch(field, &IKPLField::get_DisplayName, ztFieldDisplayNameFormula, hxLocaleNeutral);
+}
+
+template <class Interface>
+ComPtr<Interface> Found(ComPtr<Interface> object) {
+    if (!object) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
+    return object;
+}
+
+/// The first of `fields` with the formula form of `field`, or null.
+ComPtr<IKPLField> FindFieldByName(NameIndex<IKPLFields, IKPLField>& fields, IKPLField& field) {
+    const Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
+    if (name.IsNull()) LyError::ThrowError(E_POINTER);
+    return fields.Find(name.View());
+}
+
+bool AreMutuallyEqual(IKPLGroup& a, IKPLGroup& b) {
+    return Fetch(a, &IKPLGroup::Equals, &b) && Fetch(b, &IKPLGroup::Equals, &a);
+}
+
+/// Points one field reference of `copy` at the equivalent of the field that `source` refers to.
+template <class Owner>
+void RebindReference(Owner& source, Owner& copy, HRESULT (Owner::*getter)(IKPLField**),
+                     HRESULT (Owner::*setter)(IKPLField*), CFieldMapContext& context) {
+    Check((copy.*setter)(context.FindEquivalentField(Fetch(source, getter).Get()).Get()));
+}
+
+ComPtr<IKPLField> RebindSummaryField(IKPLField& field, CFieldMapContext& context) {
+    using I = IKPLSummaryField;
+    const DepthGuard depth;
+    ComPtr<IKPLField> clone = DeepClone(field);
+    const auto source = Require<I>(&field);
+    const auto copy = Require<I>(clone.Get());
+    RebindReference(*source, *copy, &I::get_SummarizedField, &I::put_SummarizedField, context);
+    Check(copy->put_SecondGroup(context.FindEquivalentGroup(Fetch(source, &I::get_SecondGroup).Get()).Get()));
+    Check(copy->put_Group(context.FindEquivalentGroup(Fetch(source, &I::get_Group).Get()).Get()));
+    return clone;
+}
+
+void RebindSpecifiedValues(IKPLSpecifiedGroupOptions& source, IKPLSpecifiedGroupOptions& copy,
+                           CFieldMapContext& context) {
+    const auto sourceFilters = Fetch(source, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters);
+    const auto copiedFilters = Fetch(copy, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters);
+    Check(copiedFilters->RemoveAll());
+    CopyCollectionResolved(*sourceFilters, *copiedFilters, context, RebindFilter);
+}
+
+void RebindItemsOfFilter(IKPLFilter& source, IKPLFilter& copy, CFieldMapContext& context) {
+    const auto sourceItems = Fetch(source, &IKPLFilter::get_FilterItems);
+    const auto copiedItems = Fetch(copy, &IKPLFilter::get_FilterItems);
+    Check(copiedItems->RemoveAll());
+    CopyCollectionResolved(*sourceItems, *copiedItems, context, RebindFilterItem);
+}
+
+}  // namespace
+
+CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase)
+    : tables_(Fetch(targetDatabase, &IKPLDatabase::get_Tables), AliasOf),
+      resultFields_(Fetch(target, &IKPLDataDefinition::get_ResultFields), FormulaNameOf),
+      formulaFields_(Fetch(target, &IKPLDataDefinition::get_FormulaFields), FormulaNameOf),
+      parameterFields_(Fetch(target, &IKPLDataDefinition::get_ParameterFields), FormulaNameOf),
+      runningTotalFields_(Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), FormulaNameOf),
+      groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
+      sourceGroups_(Fetch(source, &IKPLDataDefinition::get_Groups)) {}
+
+ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
+    if (!field) return nullptr;
+    switch (Fetch(field, &IKPLField::get_Kind)) {
+    case ztFieldKindDBField: return FindDatabaseField(*field);
+    case ztFieldKindFormulaField: return Found(FindFieldByName(formulaFields_, *field));
+    case ztFieldKindParameterField: return Found(FindFieldByName(parameterFields_, *field));
+    case ztFieldKindRunningTotalField: return Found(FindFieldByName(runningTotalFields_, *field));
+    case ztFieldKindSummaryField:
+        if (auto resultField = FindFieldByName(resultFields_, *field)) return resultField;
+        return RebindSummaryField(*field, *this);
+    default: return DeepClone(*field);
+    }
+}
+
+ComPtr<IKPLField> CFieldMapContext::FindDatabaseField(IKPLField& field) {
+    const Bstr alias = Fetch(Require<IKPLDBField>(&field), &IKPLDBField::get_TableAlias);
+    const ComPtr<IKPLTable> table = Found(tables_.Find(alias.View()));
+    auto fields = dataFields_.find(table.Get());
+    if (fields == dataFields_.end()) {
+        fields = dataFields_.try_emplace(table.Get(), Fetch(table, &IKPLTable::get_DataFields), FormulaNameOf).first;
+    }
+    return Found(FindFieldByName(fields->second, field));
+}
+
+ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {
+    if (!group) return nullptr;
+    if (auto copy = FindCopyOfSourceGroup(*group)) return copy;
+
+    const long index = Fetch(groups_, &IKPLGroups::FindIndexOf, group);
+    if (index < 0) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
+    return Fetch(groups_, &IKPLGroups::get_Item, index);
+}
+
+// A group with plain options finds every group on its field equal, so equality alone could pick a neighbour.
+ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {
+    const auto sources = ItemsOf(sourceGroups_);
+    auto source = std::ranges::find_if(sources, [&](const auto& other) { return IsSameObject(&group, other.Get()); });
+    if (source == sources.end()) {
+        source =
+            std::ranges::find_if(sources, [&](const auto& other) { return other && AreMutuallyEqual(group, *other); });
+    }
+    if (source == sources.end()) return nullptr;
+
+    const auto copies = ItemsOf(groups_);
+    const auto index = source - sources.begin();
+    return index < std::ssize(copies) ? copies[index] : nullptr;
+}
+
+ComPtr<IKPLField> RebindField(IKPLField& field, CFieldMapContext& context) {
+    if (Fetch(field, &IKPLField::get_Kind) == ztFieldKindSummaryField) return RebindSummaryField(field, context);
+    return context.FindEquivalentField(&field);
+}
+
+ComPtr<IKPLField> RebindParameterField(IKPLField& field, CFieldMapContext& context) {
+    using I = IKPLParameterField;
+    ComPtr<IKPLField> copy = DeepClone(field);
+    RebindReference(*Require<I>(&field), *Require<I>(copy.Get()), &I::get_BrowseField, &I::put_BrowseField, context);
+    return copy;
+}
+
+void RebindRunningTotalField(IKPLField& field, IKPLField& copy, CFieldMapContext& context) {
+    using I = IKPLRunningTotalField;
+    const auto from = Require<I>(&field);
+    const auto to = Require<I>(&copy);
+    RebindReference(*from, *to, &I::get_SummarizedField, &I::put_SummarizedField, context);
+    RebindReference(*from, *to, &I::get_SecondarySummarizedField, &I::put_SecondarySummarizedField, context);
+}
+
+ComPtr<IKPLGroup> RebindGroup(IKPLGroup& group, CFieldMapContext& context) {
+    using Specified = IKPLSpecifiedGroupOptions;
+    ComPtr<IKPLGroup> copy = DeepClone(group);
+    RebindReference(group, *copy, &IKPLGroup::get_ConditionField, &IKPLGroup::put_ConditionField, context);
+    const auto options = QueryAs<Specified>(Fetch(group, &IKPLGroup::get_Options));
+    const auto copiedOptions = QueryAs<Specified>(Fetch(copy, &IKPLGroup::get_Options));
+    if (options && copiedOptions) RebindSpecifiedValues(*options, *copiedOptions, context);
+    return copy;
+}
+
+ComPtr<IKPLSort> RebindSort(IKPLSort& sort, CFieldMapContext& context) {
+    // The field is a sort's only object, so a shallow clone shares nothing once that is replaced.
+    ComPtr<IKPLSort> copy = Fetch(sort, &IKPLSort::Clone, VARIANT_FALSE);
+    RebindReference(sort, *copy, &IKPLSort::get_SortField, &IKPLSort::put_SortField, context);
+    return copy;
+}
+
+ComPtr<IKPLFilterItem> RebindFilterItem(IKPLFilterItem& item, CFieldMapContext& context) {
+    using I = IKPLFieldRangeFilterItem;
+    ComPtr<IKPLFilterItem> copy = DeepClone(item);
+    if (const auto range = QueryAs<I>(copy)) {
+        RebindReference(*Require<I>(&item), *range, &I::get_RangeField, &I::put_RangeField, context);
+    }
+    return copy;
+}
+
+ComPtr<IKPLFilter> RebindFilter(IKPLFilter& filter, CFieldMapContext& context) {
+    ComPtr<IKPLFilter> copy = DeepClone(filter);
+    RebindItemsOfFilter(filter, *copy, context);
+    return copy;
+}
+
+void CopyFilterResolved(IKPLFilter& source, IKPLFilter& target, CFieldMapContext& context) {
+    Check(target.put_Name(Fetch(source, &IKPLFilter::get_Name).Get()));
+    Check(target.put_FreeEditingText(Fetch(source, &IKPLFilter::get_FreeEditingText).Get()));
+    RebindItemsOfFilter(source, target, context);
+}
+
+}  // namespace tarnel::FieldUtil

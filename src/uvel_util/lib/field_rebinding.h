@@ -1,0 +1,72 @@
+// Copying the parts of a data definition so that their references lead into a copied document.
+//
+// A plain deep clone would give each group, sort, summary and filter item a private clone of the field that it refers
+// to. The re-binders here point the copy at the equivalent object of the new database or definition instead.
+#pragma once
+
+#include <unordered_map>
+
+#include "platform/com/com_ptr.h"
+#include "tarnel.h"
+#include "uvel_util/lib/name_index.h"
+#include "uvel_util/xplatlib/fetch.h"
+
+namespace tarnel::FieldUtil {
+
+/// Finds, for one deep copy, the objects of the copy that stand for those of the source. A search sees what the new
+/// collections hold at that moment; they may grow meanwhile, but must not change otherwise.
+class CFieldMapContext {
+public:
+    CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase);
+
+    /// The very field that the copy holds under the same formula form; TYPE_E_ELEMENTNOTFOUND if it has none. A summary
+    /// that is not among the result fields is rebuilt, and kinds that no collection holds are cloned. Null stays null.
+    ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
+
+    /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
+    ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
+
+private:
+    using FieldIndex = NameIndex<IKPLFields, IKPLField>;
+
+    ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
+    ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
+
+    NameIndex<IKPLTables, IKPLTable> tables_;
+    std::unordered_map<IKPLTable*, FieldIndex> dataFields_;
+    FieldIndex resultFields_;
+    FieldIndex formulaFields_;
+    FieldIndex parameterFields_;
+    FieldIndex runningTotalFields_;
+    ComPtr<IKPLGroups> groups_;
+    ComPtr<IKPLGroups> sourceGroups_;
+};
+
+/// A summary is always rebuilt; any other result field becomes its equivalent.
+ComPtr<IKPLField> RebindField(IKPLField& field, CFieldMapContext& context);
+ComPtr<IKPLField> RebindParameterField(IKPLField& field, CFieldMapContext& context);
+ComPtr<IKPLGroup> RebindGroup(IKPLGroup& group, CFieldMapContext& context);
+ComPtr<IKPLSort> RebindSort(IKPLSort& sort, CFieldMapContext& context);
+ComPtr<IKPLFilterItem> RebindFilterItem(IKPLFilterItem& item, CFieldMapContext& context);
+ComPtr<IKPLFilter> RebindFilter(IKPLFilter& filter, CFieldMapContext& context);
+
+/// Re-binds `copy`, a clone of `field`, in place: other copies may already refer to it.
+void RebindRunningTotalField(IKPLField& field, IKPLField& copy, CFieldMapContext& context);
+
+/// Gives `target`, a new filter, the texts of `source` and re-bound copies of its items.
+void CopyFilterResolved(IKPLFilter& source, IKPLFilter& target, CFieldMapContext& context);
+
+/// Appends a re-bound copy of every item of `source` to `destination`. Null items stay null.
+template <class Collection, class Item>
+void CopyCollectionResolved(Collection& source, Collection& destination, CFieldMapContext& context,
+                            ComPtr<Item> (&rebind)(Item&, CFieldMapContext&)) {
+    const long count = Fetch(source, &Collection::get_Count);
+    Check(destination.EnsureCapacity(count));
+    for (long index = 0; index < count; ++index) {
+        ComPtr<Item> item = Fetch(source, &Collection::get_Item, index);
+        if (item) item = rebind(*item, context);
+        Check(destination.Add(item.Get()));
+    }
+}
+
+}  // namespace tarnel::FieldUtil
