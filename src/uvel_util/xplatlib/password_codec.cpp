@@ -60,19 +60,17 @@ size_t ReadGroup(std::string_view text, size_t position) {
 }
 
 std::string ToUtf8(std::wstring_view text) {
-    const auto convert = [&](char* bytes, size_t room) {
-        return WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes,
-                                   static_cast<int>(room), nullptr, nullptr);
-    };
-    std::string bytes(convert(nullptr, 0), '\0');
-    convert(bytes.data(), bytes.size());
+    constexpr size_t kMostBytesPerCodeUnit = 3;
+    std::string bytes(kMostBytesPerCodeUnit * text.size(), '\0');
+    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+                                     static_cast<int>(bytes.size()), nullptr, nullptr));
     return bytes;
 }
 
 std::wstring FromUtf8(std::string_view bytes) {
-    const int size = static_cast<int>(bytes.size());
     std::wstring text(bytes.size(), L'\0');
-    text.resize(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), size, text.data(), size));
+    text.resize(MultiByteToWideChar(CP_UTF8, 0, bytes.data(), static_cast<int>(bytes.size()), text.data(),
+                                    static_cast<int>(text.size())));
     return text;
 }
 

@@ -1,0 +1,54 @@
+#include "platform/ombrel/date_time.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace tarnel::Ombrel201 {
+namespace {
+
+TEST(DateTime, TheNeutralTextGoesBothWays) {
+    const std::pair<DATE, const wchar_t*> cases[] = {
+        {0, L"1899-12-30T0:0:0.0"},
+        {38418 + 545.0 / 1440, L"2005-3-7T9:5:0.0"},
+        {-1.25, L"1899-12-29T6:0:0.0"},
+        {-657434, L"0100-1-1T0:0:0.0"},
+        {2958465 + 86399.0 / 86400, L"9999-12-31T23:59:59.0"},
+    };
+    for (const auto& [date, text] : cases) {
+        EXPECT_EQ(SDateTime::FromDate(date).value().Format(), text);
+        EXPECT_DOUBLE_EQ(SDateTime::Parse(text).value().ToDate(), date) << text;
+    }
+    EXPECT_EQ(SDateTime::FromDate(-657434).value().Format(SDateTime::Year::kUnpadded), L"100-1-1T0:0:0.0");
+}
+
+TEST(DateTime, ReadsOtherWritersForms) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {L"2005-7-27", L"2005-7-27T0:0:0.0"},
+        {L"2001-09-01T00:00:00", L"2001-9-1T0:0:0.0"},
+        {L" 2000-02-29T13:05:09.1234567Z", L"2000-2-29T13:5:9.0"},
+    };
+    for (const auto& [text, neutral] : cases) {
+        EXPECT_EQ(SDateTime::Parse(text).value().Format(), neutral);
+    }
+}
+
+TEST(DateTime, RefusesWhatIsNoDate) {
+    for (const wchar_t* text :
+         {L"", L"soon", L"2005", L"2005-0-1", L"2005-13-1", L"2005-257-1", L"2005-65537-1", L"1900-2-29", L"2005-4-31",
+          L"99-1-1", L"10000-1-1", L"-2005-1-1", L"2005-1-1T24:0:0", L"2005-1-1T0:60:0", L"2005-1-1T0:0:60"}) {
+        EXPECT_FALSE(SDateTime::Parse(text)) << text;
+    }
+    for (const DATE date : {-657435.0, 2958466.0, 2958465.999999, 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
+        EXPECT_FALSE(SDateTime::FromDate(date)) << date;
+    }
+}
+
+TEST(DateTime, ADateThatWindowsRefusesStillHasAText) {
+    const SDateTime value = SDateTime::Parse(L"1500-3-7T9:5:0").value();
+    EXPECT_EQ(SLocale::FormatDate(1031, value), L"1500-03-07");
+    EXPECT_EQ(SLocale::FormatDateTime(0x7BCD, value), L"1500-03-07 09:05:00");
+}
+
+}  // namespace
+}  // namespace tarnel::Ombrel201
