@@ -1,0 +1,41 @@
+#pragma once
+
+#include <gtest/gtest.h>
+#include <ole2.h>
+
+#include <list>
+#include <vector>
+
+#include "platform/com/com_ptr.h"
+#include "tests/support/patch.h"
+
+namespace tarnel::test {
+
+/// Fails every test that leaves an object alive, leaks a string or other task memory, or damages a heap. The ends of
+/// heap blocks are guarded only where scripts/test has switched that on. Freed blocks are overwritten, so that a use
+/// after free shows.
+///
+/// It keeps tarnel.dll loaded, so a test of unloading must load a copy of the file. Needs COM to be initialised.
+class LeakCheck final : public testing::EmptyTestEventListener {
+public:
+    void OnTestProgramStart(const testing::UnitTest&) override;
+    void OnTestStart(const testing::TestInfo&) override;
+    void OnTestEnd(const testing::TestInfo&) override;
+    void OnTestProgramEnd(const testing::UnitTest&) override;
+
+private:
+    /// Faults that outlast the test that caused them. Only that test is blamed.
+    struct LastingFaults {
+        bool programObjectAlive = false;
+        bool libraryObjectAlive = false;
+        bool heapDamaged = false;
+    };
+
+    static LastingFaults FindLastingFaults();
+
+    LastingFaults before_;
+    std::vector<ComPtr<ITypeLib>> typeLibraries_;
+    std::list<Patch> patches_;
+};
+
+}  // namespace tarnel::test
