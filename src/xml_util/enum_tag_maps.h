@@ -259,6 +259,16 @@ inline constexpr EnumTag kFormulaFieldOptionsTagList[] = {
 };
 inline constexpr CEnumXmlTag kFormulaFieldOptionsTags{kFormulaFieldOptionsTagList};
 
+inline constexpr EnumTag kTotallerNodeOptionsTagList[] = {
+    {ztTotallerNodeOptionsIsLeafNode, L"IsLeafNode"},
+};
+inline constexpr CEnumXmlTag kTotallerNodeOptionsTags{kTotallerNodeOptionsTagList};
+
+inline constexpr EnumTag kSQLFunctionOptionsTagList[] = {
+    {ztSQLFunctionOptionsEmptyBracket, L"EmptyBracket"},
+};
+inline constexpr CEnumXmlTag kSQLFunctionOptionsTags{kSQLFunctionOptionsTagList};
+
 inline constexpr EnumTag kFieldKindTagList[] = {
     {ztFieldKindDBField, L"DatabaseField"},         {ztFieldKindFormulaField, L"FormulaField"},
     {ztFieldKindParameterField, L"ParameterField"}, {ztFieldKindSpecialField, L"SpecialField"},
@@ -272,6 +282,12 @@ inline constexpr EnumTag kFieldDisplayNameTypeTagList[] = {
     {ztFieldDisplayNameFormula, L"FormulaForm"}, {ztFieldDisplayNameHeadingText, L"HeadingText"},
 };
 inline constexpr CEnumXmlTag kFieldDisplayNameTypeTags{kFieldDisplayNameTypeTagList};
+
+inline constexpr EnumTag kCursorTypeTagList[] = {
+    {ztCursorTypeReadOnly, L"ReadOnly"},
+    {ztCursorTypeReadAndWrite, L"ReadWrite"},
+};
+inline constexpr CEnumXmlTag kCursorTypeTags{kCursorTypeTagList};
 
 inline constexpr EnumTag kTableJoinOperatorTagList[] = {
     {ztTableJoinOperatorUnknownJoin, L"Unknown"},
