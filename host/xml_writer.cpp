@@ -1,0 +1,130 @@
+#include "host/xml_writer.h"
+
+#include "host/value_text.h"
+#include "platform/com/object.h"
+#include "uvel_util/xplatlib/ly_error_x.h"
+#include "uvel_util/xplatlib/password_codec.h"
+
+namespace tarnel::host {
+namespace {
+
+std::wstring_view WholeText(BSTR text) {
+    return {text, SysStringLen(text)};
+}
+
+/// Turns the calls of the objects of one document into text.
+class DocumentWriter : public com::ObjectRoot, public IZtXmlWriter {
+public:
+    using InterfaceMap = com::Interfaces<IZtXmlWriter>;
+
+    std::wstring Write(IZtXmlSerialize& root) {
+        markup_.Open(kRootElement);
+        markup_.Attribute(kXsiDeclaration, kXsiNamespace);
+        FillWithObject(&root, nullptr);
+        markup_.Close(kRootElement);
+        return markup_.Take();
+    }
+
+    STDMETHODIMP StartElement(LPCWSTR name, void*, IZtXmlAttributeList* attributes) override {
+        return Guard([&] { Open(name, attributes); });
+    }
+
+    STDMETHODIMP EndElement(LPCWSTR name, void*) override {
+        return Guard([&] { markup_.Close(name); });
+    }
+
+    STDMETHODIMP WriteObject(LPCWSTR name, IZtXmlSerialize* value, void* context,
+                             IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { FillWithObject(value, context); });
+    }
+
+    STDMETHODIMP WriteString(LPCWSTR name, BSTR value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { markup_.Text(WholeText(value)); });
+    }
+
+    STDMETHODIMP WriteLong(LPCWSTR name, long value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { markup_.Text(std::to_wstring(value)); });
+    }
+
+    STDMETHODIMP WriteULong(LPCWSTR name, unsigned long value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { markup_.Text(std::to_wstring(value)); });
+    }
+
+    STDMETHODIMP WriteDouble(LPCWSTR name, double value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { markup_.Text(ValueToText(Variant(value)).View()); });
+    }
+
+    STDMETHODIMP WriteBool(LPCWSTR name, VARIANT_BOOL value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] { markup_.Text(value ? L"true" : L"false"); });
+    }
+
+    STDMETHODIMP WriteVariant(LPCWSTR name, const VARIANT* value, void* context,
+                              IZtXmlAttributeList* attributes) override {
+        if (!value) return E_POINTER;
+        return Element(name, attributes, [&] { FillWithVariant(*value, context); });
+    }
+
+    STDMETHODIMP WriteEncryptedString(LPCWSTR name, BSTR value, void*, IZtXmlAttributeList* attributes) override {
+        return Element(name, attributes, [&] {
+            markup_.Attribute(L"EncrAlgo", L"HX8-EncryptPasswordDB");
+            markup_.Text(EncryptPasswordCodec::Scramble(WholeText(value)));
+        });
+    }
+
+    STDMETHODIMP Reserved1() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved2() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved3() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved4() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved5() override { return E_NOTIMPL; }
+    STDMETHODIMP Reserved6() override { return E_NOTIMPL; }
+
+private:
+    void Open(LPCWSTR name, IZtXmlAttributeList* attributes) {
+        markup_.Open(name);
+        AppendAttributes(markup_, attributes);
+    }
+
+    template <class Fill>
+    HRESULT Element(LPCWSTR name, IZtXmlAttributeList* attributes, Fill fill) noexcept {
+        return Guard([&] {
+            Open(name, attributes);
+            fill();
+            markup_.Close(name);
+        });
+    }
+
+    /// A null object leaves the element empty.
+    void FillWithObject(IZtXmlSerialize* object, void* context) {
+        if (!object) return;
+        Bstr text;
+        Check(object->GetTypeName(text.Put()));
+        markup_.Attribute(kTypeAttribute, text.View());
+        Check(object->GetVersion(text.Put()));
+        markup_.Attribute(kVersionAttribute, text.View());
+        Check(object->WriteContents(this, context));
+    }
+
+    void FillWithVariant(const VARIANT& value, void* context) {
+        if (value.vt == VT_DATE) {
+            markup_.Attribute(kTypeAttribute, kDateType);
+        } else {
+            markup_.Attribute(kVariantTypeAttribute, VariantTypeName(value.vt));
+        }
+        if (IsObject(value)) {
+            FillWithObject(QueryAs<IZtXmlSerialize>(value.punkVal).Get(), context);
+        } else {
+            markup_.Text(WholeText(ValueToText(value).Get()));
+        }
+    }
+
+    Markup markup_;
+};
+
+}  // namespace
+
+std::wstring XmlWriter::Write(IUnknown* object) const {
+    if (!object) LyError::ThrowError(E_INVALIDARG);
+    return com::Make<DocumentWriter>()->Write(*Require<IZtXmlSerialize>(object));
+}
+
+}  // namespace tarnel::host
