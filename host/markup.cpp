@@ -15,7 +15,8 @@ constexpr bool IsXmlCharacter(wchar_t c) {
 void RequireXmlCharacters(std::wstring_view text) {
     for (size_t i = 0; i < text.size(); ++i) {
         if (IsXmlCharacter(text[i])) continue;
-        if (i + 1 == text.size() || !IS_SURROGATE_PAIR(text[i], text[i + 1])) {
+        const bool startsPair = i + 1 < text.size() && IS_SURROGATE_PAIR(text[i], text[i + 1]);
+        if (!startsPair) {
             LyError::ThrowError(E_INVALIDARG, L"The text holds a character that XML cannot represent.");
         }
         ++i;

@@ -62,7 +62,7 @@ void RenderElement(Markup& markup, IXMLDOMNode& element) {
 
     ComPtr<IXMLDOMNode> next;
     Check(element.get_firstChild(next.Put()));
-    while (const ComPtr<IXMLDOMNode> child = std::move(next)) {
+    while (const ComPtr<IXMLDOMNode> child = std::exchange(next, nullptr)) {
         RenderNode(markup, *child);
         Check(child->get_nextSibling(next.Put()));
     }

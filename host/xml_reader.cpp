@@ -62,7 +62,7 @@ public:
 
     /// Raises what stopped the parser, if that was an object's failure; the parser itself loses the description.
     void RaiseFailure() const {
-        if (failure_) throw *failure_;
+        if (failure_) LyError::ThrowErrorAt(*failure_);
     }
 
     STDMETHODIMP startElement(const wchar_t*, int, const wchar_t* localName, int length, const wchar_t*, int,

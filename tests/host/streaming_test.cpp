@@ -151,9 +151,9 @@ TEST(XmlWriter, OffersTheAttributeListToOverlappingWritersOfEitherApartment) {
         }
         CoUninitialize();
     };
-    std::vector<std::jthread> threads;
+    std::jthread threads[6];
     for (int i = 0; i < 6; ++i) {
-        threads.emplace_back(writeOften, i < 4 ? COINIT_MULTITHREADED : COINIT_APARTMENTTHREADED);
+        threads[i] = std::jthread(writeOften, i < 4 ? COINIT_MULTITHREADED : COINIT_APARTMENTTHREADED);
     }
 }
 
