@@ -14,14 +14,29 @@ namespace {
 std::mutex libraryLock;
 ComPtr<ITypeLib> loadedLibrary;
 
-// Read from the module's own file, so that late binding describes this very build, whatever is registered.
-ComPtr<ITypeInfo> Describe(REFIID dual) {
-    const std::lock_guard lock(libraryLock);
-    HRESULT result = loadedLibrary ? S_OK : LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, loadedLibrary.Put());
-    ComPtr<ITypeInfo> description;
-    if (SUCCEEDED(result)) result = loadedLibrary->GetTypeInfoOfGuid(dual, description.Put());
+void RaiseIfFailed(HRESULT result) {
     if (FAILED(result)) throw _com_error(result);
+}
+
+// Read from the module's own file, so that late binding describes this very build, whatever is registered.
+ComPtr<ITypeLib> Library() {
+    const std::lock_guard lock(libraryLock);
+    if (!loadedLibrary) RaiseIfFailed(LoadTypeLibEx(ModulePath().c_str(), REGKIND_NONE, loadedLibrary.Put()));
+    return loadedLibrary;
+}
+
+ComPtr<ITypeInfo> Describe(REFIID dual) {
+    ComPtr<ITypeInfo> description;
+    RaiseIfFailed(Library()->GetTypeInfoOfGuid(dual, description.Put()));
     return description;
+}
+
+TLIBATTR AttributesOf(ITypeLib& library) {
+    TLIBATTR* borrowed = nullptr;
+    RaiseIfFailed(library.GetLibAttr(&borrowed));
+    const TLIBATTR attributes = *borrowed;
+    library.ReleaseTLibAttr(borrowed);
+    return attributes;
 }
 
 }  // namespace
@@ -44,6 +59,17 @@ HRESULT Invoke(REFIID dual, void* object, DISPID id, WORD flags, DISPPARAMS* arg
     // Object properties have only a put, which stores the reference; a script's Set means the same.
     if (flags & DISPATCH_PROPERTYPUTREF) flags = DISPATCH_PROPERTYPUT;
     return Guard([&] { return Describe(dual)->Invoke(object, id, flags, arguments, result, exception, badArgument); });
+}
+
+HRESULT Register() noexcept {
+    return Guard([] { return RegisterTypeLib(Library().Get(), ModulePath().data(), nullptr); });
+}
+
+HRESULT Unregister() noexcept {
+    return Guard([] {
+        const TLIBATTR own = AttributesOf(*Library());
+        return UnRegisterTypeLib(own.guid, own.wMajorVerNum, own.wMinorVerNum, own.lcid, own.syskind);
+    });
 }
 
 void Unload() noexcept {

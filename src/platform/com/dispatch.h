@@ -11,6 +11,8 @@ HRESULT GetTypeInfo(REFIID dual, UINT index, ITypeInfo** result) noexcept;
 HRESULT GetIDsOfNames(REFIID dual, LPOLESTR* names, UINT count, DISPID* ids) noexcept;
 HRESULT Invoke(REFIID dual, void* object, DISPID id, WORD flags, DISPPARAMS* arguments, VARIANT* result,
                EXCEPINFO* exception, UINT* badArgument) noexcept;
+HRESULT Register() noexcept;
+HRESULT Unregister() noexcept;
 void Unload() noexcept;
 
 }  // namespace TypeLibrary

@@ -78,4 +78,9 @@ public:
 
 static_assert(sizeof(Variant) == sizeof(VARIANT));
 
+/// The string of a VT_BSTR; null for any other type.
+inline Bstr TakeText(Variant value) noexcept {
+    return value.vt == VT_BSTR ? Bstr::Attach(value.Detach().bstrVal) : Bstr();
+}
+
 }  // namespace tarnel

@@ -71,4 +71,13 @@ void TokenIterator::ReadQuotedStretch(std::wstring& token) {
     }
 }
 
+std::vector<std::wstring> SplitAt(std::wstring_view text, std::vector<std::wstring_view> separators) {
+    std::vector<std::wstring> pieces;
+    TokenIterator tokens(text, std::move(separators));
+    while (auto token = tokens.NextToken()) {
+        if (!token->isSeparator) pieces.push_back(std::move(token->text));
+    }
+    return pieces;
+}
+
 }  // namespace tarnel

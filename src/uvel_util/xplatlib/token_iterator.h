@@ -45,4 +45,7 @@ private:
     Quoting quoting_;
 };
 
+/// The pieces between the separators, none of them empty.
+std::vector<std::wstring> SplitAt(std::wstring_view text, std::vector<std::wstring_view> separators);
+
 }  // namespace tarnel

@@ -1,0 +1,95 @@
+#include "xml_util/element.h"
+
+#include <algorithm>
+
+#include "uvel_util/xplatlib/fetch.h"
+
+namespace tarnel::_xml_util {
+namespace {
+
+const Bstr kNoText{L""};
+
+BSTR NonNull(const Bstr& text) noexcept {
+    return (text.IsNull() ? kNoText : text).Get();
+}
+
+}  // namespace
+
+IXMLDOMDocument& Element::Document() {
+    if (!document_) document_ = Fetch(node_, &IXMLDOMNode::get_ownerDocument);
+    if (!document_) LyError::ThrowError(E_UNEXPECTED);
+    return *document_;
+}
+
+void Element::AppendNode(IXMLDOMNode* child) {
+    Check(node_->appendChild(child, nullptr));
+}
+
+void Element::SetAttribute(const Bstr& name, const Bstr& value) {
+    Check(node_->setAttribute(name.Get(), BorrowAsVariant(NonNull(value))));
+}
+
+void Element::AppendText(const Bstr& text) {
+    AppendNode(Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text)).Get());
+}
+
+void Element::AppendCData(const Bstr& text) {
+    AppendNode(Fetch(Document(), &IXMLDOMDocument::createCDATASection, NonNull(text)).Get());
+}
+
+void Element::Append(const Element& child) {
+    AppendNode(child.Node());
+}
+
+Element Element::CreateElement(const Bstr& name) {
+    IXMLDOMDocument& document = Document();
+    return {Fetch(document, &IXMLDOMDocument::createElement, name.Get()), *context_, &document};
+}
+
+Bstr Element::Attribute(const Bstr& name) const {
+    Bstr text = TakeText(Fetch(node_, &IXMLDOMElement::getAttribute, name.Get()));
+    const bool prefixed = name.View().find(L':') != std::wstring_view::npos;
+    return text.IsNull() && prefixed ? FindAttributeByNodeName(name.View()) : std::move(text);
+}
+
+// Wine's getAttribute misses a prefixed attribute that was set, not parsed. It is among the attribute nodes, though.
+Bstr Element::FindAttributeByNodeName(std::wstring_view name) const {
+    const auto attributes = Fetch(node_, &IXMLDOMNode::get_attributes);
+    const long count = Fetch(attributes, &IXMLDOMNamedNodeMap::get_length);
+    for (long index = 0; index < count; ++index) {
+        const auto attribute = Fetch(attributes, &IXMLDOMNamedNodeMap::get_item, index);
+        if (attribute && Fetch(attribute, &IXMLDOMNode::get_nodeName).View() == name) {
+            return TakeText(Fetch(attribute, &IXMLDOMNode::get_nodeValue));
+        }
+    }
+    return {};
+}
+
+Bstr Element::Text() const {
+    const auto text = QueryAs<IXMLDOMText>(FirstChild());
+    if (text) return Fetch(text, &IXMLDOMCharacterData::get_data);
+    return {};
+}
+
+Bstr Element::TagName() const {
+    return Fetch(node_, &IXMLDOMElement::get_tagName);
+}
+
+Element* Element::FindChildElement(std::wstring_view name) {
+    if (!childrenListed_) {
+        ForEachChildElement([&](Element& child) { children_.push_back({child.TagName(), std::move(child)}); });
+        childrenListed_ = true;
+    }
+    const auto found = std::ranges::find(children_, name, [](const NamedChild& child) { return child.name.View(); });
+    return found == children_.end() ? nullptr : &found->element;
+}
+
+ComPtr<IXMLDOMNode> Element::FirstChild() const {
+    return Fetch(node_, &IXMLDOMNode::get_firstChild);
+}
+
+ComPtr<IXMLDOMNode> Element::NextSibling(IXMLDOMNode& node) {
+    return Fetch(node, &IXMLDOMNode::get_nextSibling);
+}
+
+}  // namespace tarnel::_xml_util
