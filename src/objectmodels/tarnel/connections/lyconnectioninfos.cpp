@@ -1,0 +1,17 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CLyConnectionInfos : public PersistentCollection<CLyConnectionInfos, IKPLConnectionInfos> {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.ConnectionInfos";
+
+    static MemberTable Members() { return {Items(L"ConnectionInfo")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kConnectionInfosClass = com::Define<CLyConnectionInfos>();
+
+}  // namespace tarnel

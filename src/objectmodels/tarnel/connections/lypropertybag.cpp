@@ -1,0 +1,238 @@
+#include <ocidl.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "objectmodels/lib/persistent.h"
+#include "objectmodels/tarnel/connections/kplstringsinpropertybag.h"
+#include "objectmodels/tarnel/connections/property_map.h"
+#include "objectmodels/tarnel/connections/property_text.h"
+
+namespace tarnel {
+namespace {
+
+bool IsAcceptedVarType(VARTYPE type) noexcept {
+    constexpr VARENUM kOtherAcceptedTypes[] = {VT_EMPTY, VT_BSTR, VT_BOOL, VT_CY, VT_DATE, VT_DISPATCH, VT_UNKNOWN};
+    return VariantUtil::IsNumericType(type) || std::ranges::count(kOtherAcceptedTypes, type) != 0;
+}
+
+/// The plain value that the bag stores for an argument, which may be passed by reference.
+Variant NormalizeValue(const VARIANT& argument) {
+    const VARIANT* value = argument.vt == (VT_BYREF | VT_VARIANT) ? argument.pvarVal : &argument;
+    if (!value) LyError::ThrowCode(E_POINTER);
+    if (value->vt == (VT_BYREF | VT_EMPTY) || !IsAcceptedVarType(value->vt & ~VT_BYREF)) {
+        LyError::ThrowCode(E_INVALIDARG);
+    }
+    if ((value->vt & VT_BYREF) && !value->byref) LyError::ThrowCode(E_POINTER);
+    return Variant(VariantUtil::DereferenceVariant(*value));
+}
+
+/// An object is handed out as VT_DISPATCH whenever it can be, so that scripts can use it.
+Variant ForCaller(const Variant& stored) {
+    ComPtr<IDispatch> automated = stored.vt == VT_UNKNOWN ? QueryAs<IDispatch>(stored.punkVal) : nullptr;
+    return automated ? Variant::FromDispatch(std::move(automated)) : stored;
+}
+
+/// A deep copy clones the library's own objects and shares all others.
+Variant ForCopy(const Variant& stored, bool deep) {
+    const auto object = deep && IsObject(stored) ? QueryAs<IKPLObject>(stored.punkVal) : nullptr;
+    return object ? Variant::FromUnknown(CloneableUtil::CopyOf(object)) : stored;
+}
+
+HRESULT ToText(const Variant& value, Bstr& text) {
+    if (value.vt == VT_EMPTY || IsObject(value)) return S_OK;
+    if (value.vt != VT_BOOL && value.vt != VT_BSTR) return VariantUtil::FormatFieldValue(value, text);
+    text = value.vt == VT_BSTR ? Bstr::Copy(value.bstrVal) : Bstr(value.boolVal ? L"True" : L"False");
+    return S_OK;
+}
+
+/// Passes the thread's error object on to a log, and leaves it on the thread.
+void LogFailure(IErrorLog& log, LPCOLESTR name, HRESULT code) noexcept {
+    ComPtr<IErrorInfo> error;
+    if (FAILED(GetErrorInfo(0, error.Put()))) return;
+
+    Bstr source;
+    Bstr description;
+    Bstr helpFile;
+    EXCEPINFO entry{};
+    if (error) {
+        error->GetSource(source.Put());
+        error->GetDescription(description.Put());
+        error->GetHelpFile(helpFile.Put());
+        error->GetHelpContext(&entry.dwHelpContext);
+    }
+    entry.bstrSource = source.Get();
+    entry.bstrDescription = description.Get();
+    entry.bstrHelpFile = helpFile.Get();
+    entry.scode = code;
+    log.AddError(name, &entry);
+    SetErrorInfo(0, error.Get());
+}
+
+struct CLyPropertyBagData : DataRecord {
+    using Contents = _sax_util::KeyedMember<PropertyMap>;
+
+    std::shared_ptr<Contents> contents = std::make_shared<Contents>();  // Shared with the view.
+    ComPtr<IKPLStrings> propertyIds;
+
+    Contents& GetContents() const noexcept { return *contents; }
+    PropertyMap& Properties() const noexcept { return contents->entries; }
+
+    void CopyProperties(IKPLPropertyBag& target, bool deep) const {
+        Check(target.RemoveAll());
+        for (const auto& [key, value] : Properties()) {
+            Check(target.put_Item(Bstr(key).Get(), ForCopy(value, deep)));
+        }
+    }
+
+    /// A bag that cannot be read counts as different.
+    bool HasEqualProperties(IKPLPropertyBag& other) const {
+        long count = 0;
+        other.get_Count(&count);
+        return count == std::ssize(Properties()) && std::ranges::all_of(Properties(), [&](const auto& property) {
+                   Variant value;
+                   return other.get_Item(Bstr(property.first).Get(), value.Put()) == S_OK &&
+                          VariantUtil::CompareVariants(value, property.second);
+               });
+    }
+};
+
+/// Values under keys. Reading a key that is not there gives S_FALSE; a null key is the empty one.
+class CLyPropertyBag
+    : public ISPersistXmlContentReferenceImpl<Persistent<CLyPropertyBag, IKPLPropertyBag, CLyPropertyBagData>>,
+      public IPropertyBag {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.PropertyBag";
+
+    using InterfaceMap = com::Interfaces<IKPLPropertyBag, IPropertyBag, IDispatch, IZtSAXEventHandler, IZtXmlSerialize,
+                                         ISPersistXml, ISPersistXmlContentReference, IMarshal, IKPLObject>;
+
+    static MemberTable Members() {
+        using Data = CLyPropertyBagData;
+        return {
+            Member(L"Property/[Name,Value]")
+                .CopiedBy<Data, IKPLPropertyBag>(&Data::CopyProperties)
+                .ComparedBy<Data, IKPLPropertyBag>(&Data::HasEqualProperties)
+                .PersistedThrough<Data>(&Data::GetContents, VariantMapForm()),
+        };
+    }
+
+    STDMETHODIMP get_Count(long* count) override { return GetCount(Properties(), count); }
+
+    STDMETHODIMP get_Item(BSTR key, VARIANT* value) override {
+        if (!value) return E_POINTER;
+        return WithValue(key, [&](const Variant& stored) { *value = ForCaller(stored).Detach(); });
+    }
+
+    STDMETHODIMP put_Item(BSTR key, VARIANT value) override { return Store(key, value); }
+    STDMETHODIMP Add(BSTR key, VARIANT value) override { return Store(key, value); }
+
+    STDMETHODIMP Contains(BSTR key, VARIANT_BOOL* result) override {
+        return Get(Properties().find(TextOf(key)) != Properties().end(), result);
+    }
+
+    STDMETHODIMP Remove(BSTR key) override {
+        Properties().erase(TextOf(key));
+        return S_OK;
+    }
+
+    STDMETHODIMP RemoveAll() override {
+        Properties().clear();
+        return S_OK;
+    }
+
+    STDMETHODIMP EnsureCapacity(long capacity) override { return capacity < 0 ? E_INVALIDARG : S_OK; }
+
+    STDMETHODIMP ToString(BSTR* text) override {
+        if (!text) return E_POINTER;
+        return Guard([&] { *text = Bstr::NullIfEmpty(PropertiesToText(Properties())).Detach(); });
+    }
+
+    STDMETHODIMP FromString(BSTR text) override {
+        Properties().clear();
+        return Guard([&] { AddPropertiesFromText(Properties(), TextOf(text)); });
+    }
+
+    STDMETHODIMP get_PropertyIDs(IKPLStrings** view) override {
+        return Guard([&] {
+            if (!propertyIds) propertyIds = CreatePropertyIdView({contents, &Properties()});
+            return Get(propertyIds, view);
+        });
+    }
+
+    STDMETHODIMP put_BoolValue(BSTR key, VARIANT_BOOL value) override {
+        Variant asGiven = Variant::Zeroed(VT_BOOL);
+        asGiven.boolVal = value;
+        return PutTyped(key, asGiven);
+    }
+    STDMETHODIMP put_LongValue(BSTR key, long value) override { return PutTyped(key, Variant(value)); }
+    STDMETHODIMP put_DoubleValue(BSTR key, double value) override { return PutTyped(key, Variant(value)); }
+    STDMETHODIMP put_StringValue(BSTR key, BSTR value) override { return PutTyped(key, BorrowAsVariant(value)); }
+    STDMETHODIMP put_ObjectValue(BSTR key, IDispatch* value) override {
+        return PutTyped(key, Variant::FromDispatch(value));
+    }
+
+    STDMETHODIMP get_BoolValue(BSTR key, VARIANT_BOOL* value) override {
+        return GetConverted(key, value, VariantUtil::GetBool);
+    }
+    STDMETHODIMP get_LongValue(BSTR key, long* value) override {
+        return GetConverted(key, value, VariantUtil::GetLong);
+    }
+    STDMETHODIMP get_DoubleValue(BSTR key, double* value) override {
+        return GetConverted(key, value, VariantUtil::GetDouble);
+    }
+    STDMETHODIMP get_StringValue(BSTR key, BSTR* value) override { return GetOwned<Bstr>(key, value, ToText); }
+    STDMETHODIMP get_ObjectValue(BSTR key, IDispatch** value) override {
+        return GetOwned<ComPtr<IDispatch>>(key, value, [](const Variant& stored, ComPtr<IDispatch>& object) {
+            return VariantUtil::QueryInterfaceFromVariant(stored, object) ? S_OK : E_UNEXPECTED;
+        });
+    }
+
+    /// Gives the stored type, whatever type the caller asks for.
+    STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override {
+        const auto replaceValue = [&](const Variant& stored) {
+            Variant copy = ForCaller(stored);
+            std::swap<VARIANT>(copy, *value);
+        };
+        const HRESULT result = value ? WithValue(name, replaceValue) : E_POINTER;
+        if (FAILED(result) && log) LogFailure(*log, name, result);
+        return result;
+    }
+
+    STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override { return value ? Store(name, *value) : E_POINTER; }
+
+private:
+    HRESULT Store(const wchar_t* key, const VARIANT& value) noexcept {
+        return Guard([&] { Properties().insert_or_assign(std::wstring(TextOf(key)), NormalizeValue(value)); });
+    }
+
+    /// Runs `use(const Variant&)` on the key's value, if there is one.
+    HRESULT WithValue(const wchar_t* key, const auto& use) noexcept {
+        const auto found = Properties().find(TextOf(key));
+        return found == Properties().end() ? S_FALSE : Guard([&] { return use(found->second); });
+    }
+
+    // The typed accessors, unlike the others, refuse a null key.
+    HRESULT PutTyped(BSTR key, const VARIANT& value) noexcept { return key ? Store(key, value) : E_POINTER; }
+
+    HRESULT GetConverted(BSTR key, auto* result, const auto& convert) noexcept {
+        if (!key || !result) return E_POINTER;
+        return WithValue(key, [&](const Variant& stored) { return convert(stored, *result); });
+    }
+
+    /// The same for a string or an object, which is null unless there is one to hand out.
+    template <class Owner>
+    HRESULT GetOwned(BSTR key, auto* result, const auto& convert) noexcept {
+        if (!key || !result) return E_POINTER;
+        Owner converted;
+        const HRESULT code = GetConverted(key, &converted, convert);
+        *result = converted.Detach();
+        return code;
+    }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kPropertyBagClass = com::Define<CLyPropertyBag>();
+
+}  // namespace tarnel

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/com/variant.h"
+#include "uvel_util/xplatlib/lybstr_x.h"
+
+namespace tarnel {
+
+struct CComBSTRCaseInsensitiveLess {
+    using is_transparent = void;
+
+    bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return LyBstr::CompareNoCase(a, b) < 0; }
+};
+
+/// The properties of a bag, in key order. Keys match without regard to case and keep their first spelling.
+/// It is a standard map as far as the serializers need one, and can also be read by position.
+class PropertyMap {
+    using Map = std::map<std::wstring, Variant, CComBSTRCaseInsensitiveLess>;
+
+public:
+    using mapped_type = Variant;
+    using const_iterator = Map::const_iterator;
+
+    const_iterator begin() const noexcept { return map_.begin(); }
+    const_iterator end() const noexcept { return map_.end(); }
+    size_t size() const noexcept { return map_.size(); }
+    const_iterator find(std::wstring_view key) const noexcept { return map_.find(key); }
+
+    void try_emplace(std::wstring key, Variant value);
+    void insert_or_assign(std::wstring key, Variant value);
+    void erase(std::wstring_view key) noexcept;
+    void clear() noexcept;
+
+    /// The property at a valid position. Takes constant time near either end and near the position last asked for.
+    const Map::value_type& At(size_t position) const;
+
+private:
+    struct Cursor {
+        const_iterator entry;
+        ptrdiff_t position;
+    };
+
+    Map map_;
+    // Reading by position is still reading, which several threads may do at once.
+    mutable std::mutex cursorLock_;
+    mutable std::optional<Cursor> cursor_;
+};
+
+}  // namespace tarnel
