@@ -33,13 +33,6 @@ BOOL WINAPI OverwriteAndFree(HANDLE heap, DWORD flags, void* block) {
     return HeapFree(heap, flags, block);
 }
 
-bool IsLibraryLocked() {
-    const HMODULE library = GetModuleHandleW(kLibrary);
-    if (!library) return false;
-    void* canUnloadNow = reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow"));
-    return reinterpret_cast<LPFNCANUNLOADNOW>(canUnloadNow)() != S_OK;
-}
-
 bool AreHeapsValid() {
     return HeapValidate(GetProcessHeap(), 0, nullptr) &&
            HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr);
@@ -58,6 +51,13 @@ void ReportLeakedTaskMemory() {
 }
 
 }  // namespace
+
+bool IsLibraryLocked() {
+    const HMODULE library = GetModuleHandleW(kLibrary);
+    if (!library) return false;
+    void* canUnloadNow = reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow"));
+    return reinterpret_cast<LPFNCANUNLOADNOW>(canUnloadNow)() != S_OK;
+}
 
 void LeakCheck::OnTestProgramStart(const testing::UnitTest&) {
     // The DLL's constant strings last as long as it is loaded; they must not be laid to the first test that uses it.

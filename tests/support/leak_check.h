@@ -11,6 +11,9 @@
 
 namespace tarnel::test {
 
+/// Whether tarnel.dll is loaded and its DllCanUnloadNow refuses.
+bool IsLibraryLocked();
+
 /// Fails every test that leaves an object alive, leaks a string or other task memory, or damages a heap. The ends of
 /// heap blocks are guarded only where scripts/test has switched that on. Freed blocks are overwritten, so that a use
 /// after free shows.

@@ -1,0 +1,31 @@
+// The type library read back, and calls made from what it says.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tests/support/testing.h"
+
+namespace tarnel::test {
+
+struct MethodDescription {
+    std::wstring name;
+    DISPID id;
+    INVOKEKIND kind;
+    size_t slot;
+    std::vector<VARTYPE> parameters;
+    bool hasResult;
+};
+
+/// The methods of a dual interface after those of IDispatch, inherited ones first.
+std::vector<MethodDescription> MethodsOf(ITypeInfo& dual);
+
+/// Calls a method through its slot, with null for every pointer, 0 for every number and VT_EMPTY for every VARIANT.
+HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method);
+
+/// Calls a method or reads a property by name, as a script would. A failure is thrown.
+Variant Invoke(IUnknown* object, std::wstring name, std::vector<Variant> arguments = {});
+
+void PutProperty(IUnknown* object, std::wstring name, Variant value, WORD flags = DISPATCH_PROPERTYPUT);
+
+}  // namespace tarnel::test

@@ -1,0 +1,100 @@
+// What tests of the DLL's classes are written with. Fetch and ItemsOf read from objects; the rest is here.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <string_view>
+
+#include "platform/com/boundary.h"
+#include "tarnel.h"
+#include "tarnel_persistence.h"
+#include "uvel_util/xplatlib/cloneable_util.h"
+#include "uvel_util/xplatlib/fetch.h"
+
+#define EXPECT_HR(call, expected) EXPECT_EQ(::tarnel::test::Result{call}, ::tarnel::test::Result{expected})
+#define ASSERT_HR(call, expected) ASSERT_EQ(::tarnel::test::Result{call}, ::tarnel::test::Result{expected})
+#define EXPECT_OK(call) EXPECT_HR(call, S_OK)
+#define ASSERT_OK(call) ASSERT_HR(call, S_OK)
+
+namespace tarnel {
+
+/// For EXPECT_EQ(Fetch(...), L"text") and EXPECT_EQ(Fetch(...), nullptr): null and empty differ.
+bool operator==(const Bstr& actual, const wchar_t* expected);
+bool operator==(const Bstr& a, const Bstr& b);
+void PrintTo(const Bstr& text, std::ostream* out);
+
+/// The same type and the same value, and for objects the same identity.
+bool operator==(const Variant& a, const Variant& b);
+void PrintTo(const Variant& value, std::ostream* out);
+
+}  // namespace tarnel
+
+namespace tarnel::test {
+
+/// A result code that prints in hexadecimal.
+struct Result {
+    HRESULT code;
+
+    friend bool operator==(Result, Result) = default;
+    friend void PrintTo(Result result, std::ostream* out) { *out << "0x" << std::hex << result.code; }
+};
+
+/// A BSTR argument that lasts for the call: `field->put_Name(L"Total"_b)`.
+struct TextArgument {
+    Bstr text;
+
+    operator BSTR() const noexcept { return text.Get(); }
+};
+
+inline TextArgument operator""_b(const wchar_t* text, size_t length) {
+    return {Bstr(std::wstring_view(text, length))};
+}
+
+/// The class factory of the tarnel.dll beside the test program.
+ComPtr<IClassFactory> FactoryOf(REFCLSID clsid);
+
+template <class Interface>
+ComPtr<Interface> Create(REFCLSID clsid) {
+    ComPtr<Interface> object;
+    Check(FactoryOf(clsid)->CreateInstance(nullptr, __uuidof(Interface), object.PutVoid()));
+    return object;
+}
+
+/// A new object of the same class as `object`.
+ComPtr<IUnknown> CreateLike(IUnknown* object);
+
+/// `a.Equals(b)`, with no shortcut taken. A failure is thrown.
+template <class Interface, class Other>
+bool Equal(const ComPtr<Interface>& a, const ComPtr<Other>& b) {
+    return Fetch(a, &Interface::Equals, b.Get());
+}
+
+template <class Interface>
+ComPtr<Interface> CloneOf(const ComPtr<Interface>& object, VARIANT_BOOL deep = VARIANT_TRUE) {
+    return Require<Interface>(Fetch(object, &Interface::Clone, deep).Get());
+}
+
+/// A new collection holding `items`, which are ComPtrs or nullptr.
+template <class Collection, class... Items>
+ComPtr<Collection> CollectionOf(REFCLSID clsid, const Items&... items) {
+    auto collection = Create<Collection>(clsid);
+    using Item = decltype(Fetch(collection, &Collection::get_Item, 0));
+    (Check(collection->Add(Item(items).Get())), ...);
+    return collection;
+}
+
+/// A VARIANT of any type that OLE Automation can convert the text to: `VariantOf(VT_CY, L"12.5")`.
+Variant VariantOf(VARTYPE type, const wchar_t* text);
+
+/// A VARIANT that refers to another, which is how a script passes its variables.
+VARIANT ByReference(VARIANT& value);
+
+/// Everything that an enumerator, as _NewEnum gives it, has left.
+std::vector<Variant> Enumerate(const ComPtr<IUnknown>& enumerator);
+
+/// The description in the thread's error object, which is taken from the thread; null without one.
+Bstr TakeErrorDescription();
+
+}  // namespace tarnel::test
