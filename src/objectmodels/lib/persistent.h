@@ -22,6 +22,13 @@ public:
                                                                                    ISPersistXml, More...>;
     using InterfaceMap = InterfacesWith<>;
 
+    // The two common departures from the usual map. GetInterfaceIDs shows callers the order.
+    template <class... Own>
+    using InterfacesOpeningWith =
+        com::Interfaces<Own..., IDispatch, IZtSAXEventHandler, IZtXmlSerialize, ISPersistXml, IMarshal, IKPLObject>;
+    using InterfacesWithMarshalerLast =
+        com::Interfaces<Interface, IDispatch, IZtSAXEventHandler, IZtXmlSerialize, ISPersistXml, IKPLObject, IMarshal>;
+
 protected:
     void ExchangeXml(Element& element, _xml_util::Direction direction) override {
         kMembersOf<Class>.ExchangeXml(*this, element, direction);

@@ -14,6 +14,10 @@ namespace tarnel::test {
 struct Departures {
     /// The whole interface map, when it is not the usual one of a persistent class. What a class lacks is not tested.
     std::vector<IID> interfaces{};
+    /// What stands before IDispatch in an otherwise usual map, when it is not the family's and then the own interface.
+    std::vector<IID> opensWith{};
+    /// The usual map with IMarshal after IKPLObject.
+    bool marshalerLast = false;
     /// The usual map with ISPersistXmlContentReference.
     bool sharesContent = false;
     bool refusesAggregation = false;

@@ -77,10 +77,12 @@ protected:
         if (!Departs().interfaces.empty()) return Departs().interfaces;
         std::vector<IID> map{TheRow().familyInterface};
         if (TheRow().ownInterface != map.front()) map.push_back(TheRow().ownInterface);
+        if (!Departs().opensWith.empty()) map = Departs().opensWith;
         map.insert(map.end(),
                    {IID_IDispatch, __uuidof(IZtSAXEventHandler), __uuidof(IZtXmlSerialize), __uuidof(ISPersistXml)});
         if (Departs().sharesContent) map.push_back(__uuidof(ISPersistXmlContentReference));
         map.insert(map.end(), {IID_IMarshal, IID_IKPLObject});
+        if (Departs().marshalerLast) std::swap(map.back(), map[map.size() - 2]);
         return map;
     }
 
