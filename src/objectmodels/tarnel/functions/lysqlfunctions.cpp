@@ -1,0 +1,19 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CLySQLFunctions : public PersistentCollection<CLySQLFunctions, IKPLSQLFunctions> {
+public:
+    using InterfaceMap = InterfacesWithMarshalerLast;
+
+    static constexpr auto kTypeName = L"BrimvaleReports.SQLFunctions";
+
+    static MemberTable Members() { return {Items(L"SQLFunction")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kSQLFunctionsClass = com::Define<CLySQLFunctions>();
+
+}  // namespace tarnel
