@@ -19,6 +19,7 @@ public:
         : node_(std::move(node)), document_(std::move(document)), context_(&context) {}
 
     IXMLDOMElement* Node() const noexcept { return node_.Get(); }
+    IXMLDOMDocument& Document();
     const Context& GetContext() const noexcept { return *context_; }
 
     void SetAttribute(const Bstr& name, const Bstr& value);
@@ -67,7 +68,6 @@ private:
 
     ComPtr<IXMLDOMNode> FirstChild() const;
     static ComPtr<IXMLDOMNode> NextSibling(IXMLDOMNode& node);
-    IXMLDOMDocument& Document();
     void AppendNode(IXMLDOMNode* child);
     Bstr FindAttributeByNodeName(std::wstring_view name) const;
 
