@@ -64,7 +64,6 @@ start_wine() {
     # Wine's services inherit these streams; on a pipe they would keep its reader waiting.
     wine wineboot </dev/null >"$tree/wine.log" 2>&1 || fail "Wine did not start; see $tree/wine.log"
 
-    [[ -e $tree/tarnel.dll ]] || return 0
     say "Registering $tree/tarnel.dll and its ProgIDs"
     wine regsvr32 /s "$tree/tarnel.dll" || fail "regsvr32 could not register the library"
     wine regedit /s "$tree/progids.reg" || fail "regedit could not import the ProgIDs"
