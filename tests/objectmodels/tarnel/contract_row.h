@@ -25,6 +25,8 @@ struct Departures {
     const wchar_t* className = nullptr;
     /// For a class without state, or one whose Equals finds every object equal.
     bool filledEqualsNew = false;
+    /// For a class whose setters derive other members, so that copying a new object changes them.
+    bool newDiffersFromItsCopy = false;
     /// For a class that compares its items by identity: only a shallow copy equals the original.
     bool deepCopyDiffers = false;
     /// For a class whose XML, or a child's, is not the same on the two paths.

@@ -181,7 +181,7 @@ TEST_P(Contract, ClonesAndCopies) {
 
     const ComPtr<IUnknown> target = NewFilled();
     Invoke(New().Get(), L"CopyTo", {AsArgument(target)});
-    EXPECT_TRUE(LateEquals(target, New()));
+    EXPECT_NE(LateEquals(target, New()), Departs().newDiffersFromItsCopy);
     Invoke(original.Get(), L"CopyTo", {AsArgument(target)});
     ExpectSameContent(target, original);
 

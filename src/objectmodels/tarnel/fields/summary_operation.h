@@ -1,0 +1,27 @@
+// What summaries and running totals know about their operations. Any number may be stored as an operation.
+#pragma once
+
+#include <string>
+
+#include "tarnel.h"
+
+namespace tarnel {
+
+enum class SummaryResult {
+    kAmount,      ///< A number in the unit of the summarized values.
+    kNumber,      ///< A number in another unit, or in none.
+    kCount,       ///< A number of values.
+    kFieldValue,  ///< One of the summarized values itself.
+    kUnknown,
+};
+
+SummaryResult ResultOf(ZtSummaryOperationEnum operation) noexcept;
+
+/// The pattern of a summary's name, in which "%N" stands for its parameter and "..." for its fields. The neutral
+/// locale gives the one that formulas use. Empty for an operation that has none.
+std::wstring NameTemplateOf(ZtSummaryOperationEnum operation, HxLocale locale);
+
+/// The same for a percentage of a summary that has this operation.
+std::wstring PercentageTemplateOf(ZtSummaryOperationEnum operation, HxLocale locale);
+
+}  // namespace tarnel

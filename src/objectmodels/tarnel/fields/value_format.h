@@ -1,0 +1,14 @@
+// The two texts of a plain value. Empty, Null, objects and arrays have an empty text; a failure is raised.
+#pragma once
+
+#include "platform/com/bstr.h"
+
+namespace tarnel::ValueFormat {
+
+/// A literal of the formula language: 2.5, "say ""hi""", true, Date(2004, 3, 5). E_INVALIDARG for an invalid date.
+Bstr VariantFormulaText(const VARIANT& value);
+
+/// The text for people. A string is shown as it is, and a null string stays null.
+Bstr VariantDisplayText(LCID locale, const VARIANT& value);
+
+}  // namespace tarnel::ValueFormat
