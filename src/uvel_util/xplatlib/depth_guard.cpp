@@ -32,8 +32,12 @@ DepthGuard::~DepthGuard() {
     if (--nesting.depth == 0) nesting.exceeded = false;
 }
 
+bool DepthGuard::IsExceeded() noexcept {
+    return threadNesting.exceeded;
+}
+
 void DepthGuard::RaiseIfExceeded(std::source_location where) {
-    if (threadNesting.exceeded) RaiseTooDeep(where);
+    if (IsExceeded()) RaiseTooDeep(where);
 }
 
 }  // namespace tarnel

@@ -16,7 +16,10 @@ public:
     DepthGuard(const DepthGuard&) = delete;
     DepthGuard& operator=(const DepthGuard&) = delete;
 
-    /// Raises E_FAIL if the operation under way has hit the limit. For callers that otherwise forgive a failing call.
+    /// Whether the operation under way has hit the limit.
+    static bool IsExceeded() noexcept;
+
+    /// Raises E_FAIL if it has. For callers that otherwise forgive a failing call.
     static void RaiseIfExceeded(std::source_location where = std::source_location::current());
 };
 

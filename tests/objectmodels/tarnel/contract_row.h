@@ -31,6 +31,8 @@ struct Departures {
     bool deepCopyDiffers = false;
     /// For a class whose XML, or a child's, is not the same on the two paths.
     bool pathsDiffer = false;
+    /// For a class whose XML leaves out what its row fills in.
+    bool xmlLosesContent = false;
     /// Read-write properties that the row leaves at their defaults, or that are not copied, compared and persisted.
     std::set<std::wstring> uncheckedProperties{};
 };

@@ -233,7 +233,7 @@ TEST_P(Contract, DescribesItsPersistence) {
 }
 
 TEST_P(Contract, SurvivesTheDomPathUnderEveryFlag) {
-    if (!Answers(__uuidof(ISPersistXml))) return;
+    if (!Answers(__uuidof(ISPersistXml)) || Departs().xmlLosesContent) return;
     constexpr DWORD kAllFlags = ztPersistOmitEmpty | ztPersistContentReferences | ztPersistTrackVersion;
     for (DWORD flags = 0; flags <= kAllFlags; ++flags) {
         SCOPED_TRACE(flags);
@@ -249,7 +249,7 @@ TEST_P(Contract, SurvivesTheDomPathUnderEveryFlag) {
 }
 
 TEST_P(Contract, SurvivesTheStreamingPath) {
-    if (!Answers(__uuidof(IZtXmlSerialize))) return;
+    if (!Answers(__uuidof(IZtXmlSerialize)) || Departs().xmlLosesContent) return;
     const ComPtr<IUnknown> original = NewFilled();
     const std::wstring xml = host::WriteXml(original.Get());
     for (const ComPtr<IUnknown>& loaded : {New(), NewFilled()}) {

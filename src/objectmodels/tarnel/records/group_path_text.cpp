@@ -1,0 +1,57 @@
+#include "objectmodels/tarnel/records/group_path_text.h"
+
+#include <algorithm>
+#include <string>
+
+#include "uvel_util/xplatlib/variantutil_x.h"
+
+namespace tarnel {
+namespace {
+
+constexpr wchar_t kNameSeparator = L'/';
+constexpr wchar_t kNumberSeparator = L'-';
+
+Variant NumberOrText(std::wstring_view segment) {
+    long number = 0;
+    return SUCCEEDED(LyFormat::ParseLong(segment, kNeutralLocale, number)) ? Variant(number) : Variant(Bstr(segment));
+}
+
+}  // namespace
+
+Bstr GroupPathToText(const std::vector<Variant>& segments) {
+    std::wstring text;
+    for (const Variant& segment : segments) {
+        if (segment.vt == VT_BSTR) {
+            text += kNameSeparator;
+            text += TextOf(segment.bstrVal);
+            continue;
+        }
+        if (std::wstring formatted; SUCCEEDED(VariantUtil::FormatVariant(segment, formatted))) text += formatted;
+        if (&segment != &segments.back()) text += kNumberSeparator;
+    }
+    return Bstr::NullIfEmpty(text);
+}
+
+std::optional<std::vector<Variant>> GroupPathFromText(std::wstring_view text) {
+    std::vector<Variant> segments;
+    if (text.empty()) return segments;
+    const bool named = text.starts_with(kNameSeparator);
+    // Looked for once and not for each segment, which keeps the parse linear.
+    const size_t lastOpening = text.rfind(L'[');
+
+    for (size_t start = named ? 1 : 0; start <= text.size();) {
+        // While a bracket is still to open, the next "]" belongs to this segment, whatever separators come before it.
+        const bool bracketed = lastOpening != text.npos && lastOpening >= start;
+        const size_t searchFrom = bracketed ? text.find(L']', start) : start;
+        if (searchFrom == text.npos) return std::nullopt;
+
+        const size_t end = std::min(text.find(named ? kNameSeparator : kNumberSeparator, searchFrom), text.size());
+        const std::wstring_view segment = text.substr(start, end - start);
+        if (segment.empty()) return std::nullopt;
+        segments.push_back(named ? Variant(Bstr(segment)) : NumberOrText(segment));
+        start = end + 1;
+    }
+    return segments;
+}
+
+}  // namespace tarnel

@@ -1,0 +1,19 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CLyRecords : public PersistentCollection<CLyRecords, IKPLRecords> {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.Records";
+
+    using InterfaceMap = InterfacesWithMarshalerLast;
+
+    static MemberTable Members() { return {Items(L"Record")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kRecordsClass = com::Define<CLyRecords>();
+
+}  // namespace tarnel

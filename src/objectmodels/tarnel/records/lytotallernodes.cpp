@@ -1,0 +1,19 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CLyTotallerNodes : public PersistentCollection<CLyTotallerNodes, IKPLTotallerNodes> {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.TotallerNodes";
+
+    using InterfaceMap = InterfacesWithMarshalerLast;
+
+    static MemberTable Members() { return {Items(L"TotallerNode")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kTotallerNodesClass = com::Define<CLyTotallerNodes>();
+
+}  // namespace tarnel
