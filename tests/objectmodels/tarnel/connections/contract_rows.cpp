@@ -50,6 +50,30 @@ void FillConnectionInfos(IKPLConnectionInfos& infos) {
     infos.Add(Create<IKPLConnectionInfo>(CLSID_ConnectionInfo).Get());
 }
 
+void FillConnection(IKPLConnection& connection) {
+    connection.put_Name(L"Shop"_b);
+    connection.put_Location(L"odbc:shop"_b);
+    connection.put_TablesFetched(VARIANT_TRUE);
+    connection.put_Tables(Filled<IKPLTables>(CLSID_Tables).Get());
+    connection.put_TableLinks(Filled<IKPLTableLinks>(CLSID_TableLinks).Get());
+}
+
+void FillConnections(IKPLConnections& connections) {
+    connections.Add(Filled<IKPLConnection>(CLSID_Connection).Get());
+    connections.Add(Create<IKPLConnection>(CLSID_Connection).Get());
+}
+
+void FillConnectionDirectory(IKPLConnectionDirectory& directory) {
+    directory.put_RemoteID(L"17"_b);
+    directory.put_Name(L"Main"_b);
+    directory.put_Roots(Filled<IKPLDirectoryItems>(CLSID_DirectoryItems).Get());
+}
+
+void FillConnectionDirectoryItem(IKPLConnectionDirectoryItem& item) {
+    FillDirectoryItem(item);
+    item.put_Connection(Filled<IKPLConnection>(CLSID_Connection).Get());
+}
+
 const ContractRows kRows{
     Row(CLSID_Strings, FillStrings),
     Row(CLSID_PropertyBag, FillPropertyBag,
@@ -61,6 +85,11 @@ const ContractRows kRows{
     Row(CLSID_DirectoryItems, FillDirectoryItems),
     Row(CLSID_ConnectionInfo, FillConnectionInfo, {.sharesContent = true}),
     Row(CLSID_ConnectionInfos, FillConnectionInfos),
+    Row(CLSID_Connection, FillConnection),
+    Row(CLSID_Connections, FillConnections, {.marshalerLast = true}),
+    Row(CLSID_ConnectionDirectory, FillConnectionDirectory),
+    Row(CLSID_ConnectionDirectoryItem, FillConnectionDirectoryItem,
+        {.opensWith = {IID_IKPLConnectionDirectoryItem, IID_IKPLDirectoryItem}}),
 };
 
 }  // namespace

@@ -1,0 +1,17 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CKPLFieldLinks : public PersistentCollection<CKPLFieldLinks, IKPLFieldLinks> {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.FieldLinks";
+
+    static MemberTable Members() { return {Items(L"FieldLink")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kFieldLinksClass = com::Define<CKPLFieldLinks>();
+
+}  // namespace tarnel

@@ -1,0 +1,18 @@
+#include "objectmodels/lib/collection.h"
+
+namespace tarnel {
+namespace {
+
+class CKPLTableJoins : public PersistentCollection<CKPLTableJoins, IKPLTableJoins> {
+public:
+    static constexpr auto kTypeName = L"BrimvaleReports.TableJoins";
+    using InterfaceMap = InterfacesWithMarshalerLast;
+
+    static MemberTable Members() { return {Items(L"TableJoin")}; }
+};
+
+}  // namespace
+
+extern const com::ClassDefinition kTableJoinsClass = com::Define<CKPLTableJoins>();
+
+}  // namespace tarnel
