@@ -6,11 +6,6 @@
 namespace tarnel::host {
 
 inline constexpr wchar_t kRootElement[] = L"Object";
-inline constexpr wchar_t kXsiDeclaration[] = L"xmlns:xsi";
-inline constexpr wchar_t kXsiNamespace[] = L"http://www.w3.org/2001/XMLSchema-instance";
-inline constexpr wchar_t kTypeAttribute[] = L"xsi:type";
-inline constexpr wchar_t kVersionAttribute[] = L"version";
-inline constexpr wchar_t kVariantTypeAttribute[] = L"VariantType";
 
 /// Builds XML text, without indentation, from which a parser reads back exactly the characters that went in.
 /// A character that XML cannot hold, such as NUL or half a surrogate pair, raises E_INVALIDARG.

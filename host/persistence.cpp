@@ -4,10 +4,13 @@
 #include "host/xml_reader.h"
 #include "host/xml_writer.h"
 #include "platform/com/variant.h"
-#include "uvel_util/xplatlib/ly_error_x.h"
+#include "uvel_util/xplatlib/fetch.h"
+#include "xml_util/xml_names.h"
 
 namespace tarnel::host {
 namespace {
+
+using namespace _xml_util;
 
 /// MSXML 3.0, which every Windows has.
 constexpr CLSID kDocumentClass = {0xF5078F32, 0xC551, 0x11D3, {0x89, 0xB9, 0x00, 0x00, 0xF8, 0x1F, 0xE2, 0x21}};
@@ -24,28 +27,19 @@ ComPtr<IXMLDOMElement> RootOf(IXMLDOMDocument* document) {
     return root;
 }
 
-void SetAttribute(IXMLDOMElement& element, const wchar_t* name, const wchar_t* value) {
-    Check(element.setAttribute(Bstr(name).Get(), Variant(value)));
-}
-
 /// The library reads an object's version when it creates the object, which it does not do for the root. With version
 /// tracking the root's is the only version in the document.
 void PutRootVersionInForce(IXMLDOMElement& root, ISPersistXmlContext& context) {
-    Variant version;
-    Check(root.getAttribute(Bstr(kVersionAttribute).Get(), version.Put()));
-    if (version.vt == VT_BSTR) Check(context.SetVersionInForce(version.bstrVal));
+    const Bstr version = TakeText(Fetch(root, &IXMLDOMElement::getAttribute, kVersionAttribute.Get()));
+    if (!version.IsNull()) Check(context.SetVersionInForce(version.Get()));
 }
 
 Bstr NameOf(IXMLDOMNode& node) {
-    Bstr name;
-    Check(node.get_nodeName(name.Put()));
-    return name;
+    return Fetch(node, &IXMLDOMNode::get_nodeName);
 }
 
 Bstr ValueOf(IXMLDOMNode& node) {
-    Variant value;
-    Check(node.get_nodeValue(value.Put()));
-    return value.vt == VT_BSTR ? Bstr::Attach(value.Detach().bstrVal) : Bstr();
+    return TakeText(Fetch(node, &IXMLDOMNode::get_nodeValue));
 }
 
 void RenderNode(Markup& markup, IXMLDOMNode& node);
@@ -53,25 +47,19 @@ void RenderNode(Markup& markup, IXMLDOMNode& node);
 void RenderElement(Markup& markup, IXMLDOMNode& element) {
     const Bstr name = NameOf(element);
     markup.Open(name.View());
-
-    ComPtr<IXMLDOMNamedNodeMap> attributes;
-    Check(element.get_attributes(attributes.Put()));
-    for (ComPtr<IXMLDOMNode> attribute; Check(attributes->nextNode(attribute.Put())) == S_OK && attribute;) {
+    const auto attributes = Fetch(element, &IXMLDOMNode::get_attributes);
+    while (const auto attribute = Fetch(attributes, &IXMLDOMNamedNodeMap::nextNode)) {
         markup.Attribute(NameOf(*attribute).View(), ValueOf(*attribute).View());
     }
-
-    ComPtr<IXMLDOMNode> next;
-    Check(element.get_firstChild(next.Put()));
-    while (const ComPtr<IXMLDOMNode> child = std::exchange(next, nullptr)) {
+    for (auto child = Fetch(element, &IXMLDOMNode::get_firstChild); child;
+         child = Fetch(child, &IXMLDOMNode::get_nextSibling)) {
         RenderNode(markup, *child);
-        Check(child->get_nextSibling(next.Put()));
     }
     markup.Close(name.View());
 }
 
 void RenderNode(Markup& markup, IXMLDOMNode& node) {
-    DOMNodeType type = NODE_INVALID;
-    Check(node.get_nodeType(&type));
+    const DOMNodeType type = Fetch(node, &IXMLDOMNode::get_nodeType);
     if (type == NODE_ELEMENT) RenderElement(markup, node);
     if (type == NODE_TEXT) markup.Text(ValueOf(node).View());
     if (type == NODE_CDATA_SECTION) markup.CData(ValueOf(node).View());
@@ -107,15 +95,11 @@ std::wstring XmlOf(IXMLDOMDocument* document) {
 
 ComPtr<IXMLDOMDocument> SaveToDom(IUnknown* object, ISPersistXmlContext* context) {
     const ComPtr<ISPersistXml> persistence = PersistenceOf(object);
-    Bstr typeName;
-    Check(persistence->GetProgID(typeName.Put()));
-
     ComPtr<IXMLDOMDocument> document = NewDocument();
-    ComPtr<IXMLDOMElement> root;
-    Check(document->createElement(Bstr(kRootElement).Get(), root.Put()));
+    const auto root = Fetch(document, &IXMLDOMDocument::createElement, Bstr(kRootElement).Get());
     Check(document->putref_documentElement(root.Get()));
-    SetAttribute(*root, kXsiDeclaration, kXsiNamespace);
-    SetAttribute(*root, kTypeAttribute, typeName.Get());
+    Check(root->setAttribute(Bstr(kXsiDeclaration.attribute).Get(), Variant(kXsiDeclaration.uri)));
+    Check(root->setAttribute(kTypeAttribute.Get(), Variant(Fetch(persistence, &ISPersistXml::GetProgID))));
 
     Check(persistence->Save(root.Get(), TRUE, context));
     return document;

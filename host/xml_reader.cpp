@@ -5,15 +5,18 @@
 
 #include "host/markup.h"
 #include "host/parser_input.h"
-#include "host/value_text.h"
 #include "platform/com/object.h"
 #include "tarnel_persistence.h"
 #include "uvel_util/xplatlib/depth_guard.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
 #include "uvel_util/xplatlib/password_codec.h"
+#include "xml_util/value_text.h"
+#include "xml_util/xml_names.h"
 
 namespace tarnel::host {
 namespace {
+
+using namespace _xml_util;
 
 /// MSXML 3.0, which every Windows has.
 constexpr CLSID kSaxReaderClass = {0x3124C396, 0xFB13, 0x4836, {0xA6, 0xAD, 0x13, 0x17, 0xF1, 0x71, 0x36, 0x88}};
@@ -149,17 +152,17 @@ private:
     }
 
     VARTYPE VariantTypeOfElement() const {
-        if (const auto name = attributes_->Find(kVariantTypeAttribute)) return VariantTypeNamed(*name);
-        return EqualIgnoringCase(attributes_->Find(kTypeAttribute).value_or(L""), kDateType) ? VT_DATE : VT_NULL;
+        if (const auto name = attributes_->Find(kVariantTypeAttribute.View())) return VariantTypeNameToVarType(*name);
+        return UntypedVarType(attributes_->Find(kTypeAttribute.View()).value_or(L""));
     }
 
     /// Null for an element that names no type.
     ComPtr<IZtSAXEventHandler> CreateChild() const {
         // Such an element is empty; loading it as it stands would silently lose the content.
-        if (attributes_->Find(L"content-id")) {
+        if (attributes_->Find(kContentIdAttribute.View())) {
             LyError::ThrowError(E_NOTIMPL, L"A document with content references can only be loaded from a DOM.");
         }
-        const auto typeName = attributes_->Find(kTypeAttribute);
+        const auto typeName = attributes_->Find(kTypeAttribute.View());
         return typeName ? Require<IZtSAXEventHandler>(creator_.Create(*typeName).Get()) : nullptr;
     }
 
@@ -205,7 +208,7 @@ private:
         case ztValueKindLong: return object.SetLongValue(path, TextToValue(text_, VT_I4).lVal);
         case ztValueKindULong: return object.SetULongValue(path, TextToValue(text_, VT_UI4).ulVal);
         case ztValueKindDouble: return object.SetDoubleValue(path, TextToValue(text_, VT_R8).dblVal);
-        case ztValueKindBool: return object.SetBoolValue(path, ToVariantBool(EqualIgnoringCase(text_, L"true")));
+        case ztValueKindBool: return object.SetBoolValue(path, ToVariantBool(TextToBool(text_)));
         case ztValueKindVariant: {
             const Variant value = TextToVariant(text_, leaf.variantType);
             return object.SetVariantValue(path, &value);
@@ -226,7 +229,7 @@ private:
 };
 
 ComPtr<IClassFactory> FactoryOf(const std::wstring& typeName) {
-    if (!typeName.starts_with(L"BrimvaleReports.")) LyError::ThrowError(CO_E_CLASSSTRING);
+    if (!typeName.starts_with(kTypeNamePrefix)) LyError::ThrowError(CO_E_CLASSSTRING);
     CLSID classId{};
     Check(CLSIDFromProgID(typeName.c_str(), &classId));
     ComPtr<IClassFactory> factory;

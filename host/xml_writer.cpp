@@ -1,12 +1,15 @@
 #include "host/xml_writer.h"
 
-#include "host/value_text.h"
 #include "platform/com/object.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
 #include "uvel_util/xplatlib/password_codec.h"
+#include "xml_util/value_text.h"
+#include "xml_util/xml_names.h"
 
 namespace tarnel::host {
 namespace {
+
+using namespace _xml_util;
 
 std::wstring_view WholeText(BSTR text) {
     return {text, SysStringLen(text)};
@@ -19,7 +22,7 @@ public:
 
     std::wstring Write(IZtXmlSerialize& root) {
         markup_.Open(kRootElement);
-        markup_.Attribute(kXsiDeclaration, kXsiNamespace);
+        markup_.Attribute(kXsiDeclaration.attribute, kXsiDeclaration.uri);
         FillWithObject(&root, nullptr);
         markup_.Close(kRootElement);
         return markup_.Take();
@@ -66,7 +69,7 @@ public:
 
     STDMETHODIMP WriteEncryptedString(LPCWSTR name, BSTR value, void*, IZtXmlAttributeList* attributes) override {
         return Element(name, attributes, [&] {
-            markup_.Attribute(L"EncrAlgo", L"HX8-EncryptPasswordDB");
+            markup_.Attribute(kEncryptionAttribute.View(), kEncryptionAlgorithm.View());
             markup_.Text(EncryptPasswordCodec::Scramble(WholeText(value)));
         });
     }
@@ -98,17 +101,17 @@ private:
         if (!object) return;
         Bstr text;
         Check(object->GetTypeName(text.Put()));
-        markup_.Attribute(kTypeAttribute, text.View());
+        markup_.Attribute(kTypeAttribute.View(), text.View());
         Check(object->GetVersion(text.Put()));
-        markup_.Attribute(kVersionAttribute, text.View());
+        markup_.Attribute(kVersionAttribute.View(), text.View());
         Check(object->WriteContents(this, context));
     }
 
     void FillWithVariant(const VARIANT& value, void* context) {
         if (value.vt == VT_DATE) {
-            markup_.Attribute(kTypeAttribute, kDateType);
+            markup_.Attribute(kTypeAttribute.View(), kDateTimeType.View());
         } else {
-            markup_.Attribute(kVariantTypeAttribute, VariantTypeName(value.vt));
+            markup_.Attribute(kVariantTypeAttribute.View(), VarTypeToVariantTypeName(value.vt).View());
         }
         if (IsObject(value)) {
             FillWithObject(QueryAs<IZtXmlSerialize>(value.punkVal).Get(), context);

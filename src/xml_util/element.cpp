@@ -66,9 +66,11 @@ Bstr Element::FindAttributeByNodeName(std::wstring_view name) const {
 }
 
 Bstr Element::Text() const {
-    const auto text = QueryAs<IXMLDOMText>(FirstChild());
-    if (text) return Fetch(text, &IXMLDOMCharacterData::get_data);
-    return {};
+    const ComPtr<IXMLDOMNode> child = FirstChild();
+    ComPtr<IXMLDOMCharacterData> text = QueryAs<IXMLDOMText>(child);
+    // Under Wine a CDATA section does not own up to being text.
+    if (!text) text = QueryAs<IXMLDOMCDATASection>(child);
+    return text ? Fetch(text, &IXMLDOMCharacterData::get_data) : Bstr();
 }
 
 Bstr Element::TagName() const {

@@ -5,7 +5,7 @@
 #include "platform/com/class_factory.h"
 #include "uvel_util/xplatlib/fetch.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
-#include "xml_util/value_exchange.h"
+#include "xml_util/value_text.h"
 #include "xml_util/xml_names.h"
 
 namespace tarnel::_xml_util {
@@ -21,7 +21,7 @@ Bstr VersionInForce(ISPersistXmlContext& context) noexcept {
 bool WriteIdentity(Element& element, ISPersistXmlContext& context, ISPersistXml* object) {
     long id = 0;
     if (FAILED(context.GetObjectId(object, &id)) || id == 0) return false;
-    element.SetAttribute(kIdAttribute, LongToText(id));
+    element.SetAttribute(kIdAttribute, ValueToText(Variant(id)));
 
     DWORD flags = 0;
     if (FAILED(context.GetFlags(&flags)) || !(flags & ztPersistContentReferences)) return false;
@@ -31,13 +31,15 @@ bool WriteIdentity(Element& element, ISPersistXmlContext& context, ISPersistXml*
         context.RegisterContent(id, object);
         return false;
     }
-    element.SetAttribute(kContentIdAttribute, LongToText(contentId));
+    element.SetAttribute(kContentIdAttribute, ValueToText(Variant(contentId)));
     return true;
 }
 
 std::optional<long> ReadNumberAttribute(const Element& element, const Bstr& name) {
     const Bstr text = element.Attribute(name);
-    return text.IsNull() ? std::nullopt : std::optional(TextToLong(text));
+    if (text.IsNull()) return std::nullopt;
+    if (text.IsEmpty()) LyError::ThrowError(DISP_E_TYPEMISMATCH);
+    return TextToValue(text.View(), VT_I4).lVal;
 }
 
 ComPtr<ISPersistXml> FindByIdentity(const Context& context, std::optional<long> id) {

@@ -1,18 +1,12 @@
 // Scalar members on the DOM path: each is one child element of its object's element. Reading an element that is
-// missing gives the member's empty value, never an error. No text depends on the user's locale.
+// missing gives the member's empty value, never an error.
 #pragma once
-
-#include <string_view>
 
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "xml_util/element.h"
 
 namespace tarnel::_xml_util {
-
-Bstr LongToText(long value);
-/// Raises the conversion's failure.
-long TextToLong(const Bstr& text);
 
 /// The element's text, never null.
 Bstr ReadVariantText(const Element& element);
@@ -30,7 +24,6 @@ void WriteLongElement(Element& parent, const Bstr& name, long value);
 long ReadLongElement(Element& parent, const Bstr& name);
 
 void WriteBoolElement(Element& parent, const Bstr& name, bool value);
-/// Only "true", in any case, is true.
 bool ReadBoolElement(Element& parent, const Bstr& name);
 
 void WriteEncryptedStringElement(Element& parent, const Bstr& name, const Bstr& value);

@@ -30,6 +30,7 @@ struct NamespaceDeclaration {
 };
 
 inline constexpr const wchar_t* kReportNamespace = L"urn:brimvale-reports:report";
+inline constexpr NamespaceDeclaration kXsiDeclaration{L"xmlns:xsi", L"http://www.w3.org/2001/XMLSchema-instance"};
 
 /// For the root element of a document, which is the host's: the exchange itself declares no namespace.
 inline constexpr NamespaceDeclaration kNamespaceDeclarations[] = {
@@ -37,7 +38,7 @@ inline constexpr NamespaceDeclaration kNamespaceDeclarations[] = {
     {L"xmlns:zt", kReportNamespace},
     {L"xmlns:zts", L"urn:brimvale-reports:schemas"},
     {L"xmlns:xsd", L"http://www.w3.org/2001/XMLSchema"},
-    {L"xmlns:xsi", L"http://www.w3.org/2001/XMLSchema-instance"},
+    kXsiDeclaration,
 };
 
 inline constexpr std::wstring_view kXmlDeclaration = LR"(<?xml version="1.0" encoding="UTF-8"?>)";
