@@ -6,6 +6,7 @@
 
 #include "platform/com/object.h"
 #include "tests/objectmodels/tarnel/contract_row.h"
+#include "tests/objectmodels/tarnel/object_map.h"
 #include "tests/objectmodels/tarnel/type_description.h"
 #include "tests/support/leak_check.h"
 #include "tests/support/xml_testing.h"
@@ -13,19 +14,6 @@
 
 namespace tarnel::test {
 namespace {
-
-struct MappedClass {
-    const CLSID* clsid;
-    std::string name;
-
-    friend void PrintTo(const MappedClass& mapped, std::ostream* out) { *out << mapped.name; }
-};
-
-const MappedClass kObjectMap[] = {
-#define TARNEL_CLASS(name) {&CLSID_##name, #name},
-#include "objectmodels/tarnel/object_map.inc"
-#undef TARNEL_CLASS
-};
 
 /// The optional interfaces, which a class answers only if its map has them.
 const IID kOptionalInterfaces[] = {
@@ -69,8 +57,7 @@ protected:
     static ComPtr<IUnknown> NewFilled() { return Filled<IUnknown>(TheRow().clsid); }
 
     static std::wstring ClassName() {
-        const std::string& name = GetParam().name;
-        return Departs().className ? Departs().className : L"BrimvaleReports." + std::wstring(name.begin(), name.end());
+        return Departs().className ? Departs().className : L"BrimvaleReports." + GetParam().name;
     }
 
     static std::vector<IID> InterfaceMap() {

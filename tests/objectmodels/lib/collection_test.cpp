@@ -1,0 +1,149 @@
+#include "platform/com/dispatch.h"
+#include "platform/com/object.h"
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+using Info = IKPLConnectionInfo;
+using Infos = IKPLConnectionInfos;
+
+/// A collection with one item per letter, which is its user name; "-" is a null entry.
+ComPtr<Infos> InfosOf(std::wstring_view users) {
+    auto infos = Create<Infos>(CLSID_ConnectionInfos);
+    for (const wchar_t user : users) {
+        const auto info = user == L'-' ? nullptr : Create<Info>(CLSID_ConnectionInfo);
+        if (info) info->put_UserName(Bstr(std::wstring(1, user)).Get());
+        infos->Add(info.Get());
+    }
+    return infos;
+}
+
+ComPtr<Info> InfoOf(const wchar_t* user) {
+    return ItemsOf(InfosOf(user)).front();
+}
+
+std::wstring UsersOf(const ComPtr<Infos>& infos) {
+    std::wstring users;
+    for (const ComPtr<Info>& info : ItemsOf(infos)) {
+        users += info ? Fetch(info, &Info::get_UserName).View() : L"-";
+    }
+    return users;
+}
+
+/// Someone else's collection, which shows one of ours and accepts only so many items.
+struct View : com::ObjectRoot, com::IDispatchImpl<Infos> {
+    using InterfaceMap = com::Interfaces<Infos, IDispatch>;
+
+    View(ComPtr<Infos> shown, int room) : shown(std::move(shown)), room(room) {}
+
+    STDMETHODIMP get_Item(long index, Info** item) override { return shown->get_Item(index, item); }
+    STDMETHODIMP get_Count(long* count) override { return room == 0 ? E_ACCESSDENIED : shown->get_Count(count); }
+    STDMETHODIMP Add(Info* item) override { return room-- == 0 ? E_ACCESSDENIED : shown->Add(item); }
+    STDMETHODIMP RemoveAll() override { return shown->RemoveAll(); }
+    STDMETHODIMP EnsureCapacity(long) override { return S_OK; }
+
+    STDMETHODIMP Clone(VARIANT_BOOL, Infos**) override { return E_NOTIMPL; }
+    STDMETHODIMP CopyTo(Infos*, VARIANT_BOOL) override { return E_NOTIMPL; }
+    STDMETHODIMP Equals(Infos*, VARIANT_BOOL*) override { return E_NOTIMPL; }
+    STDMETHODIMP get_ClassName(BSTR*) override { return E_NOTIMPL; }
+    STDMETHODIMP get__NewEnum(IUnknown**) override { return E_NOTIMPL; }
+    STDMETHODIMP put_Item(long, Info*) override { return E_NOTIMPL; }
+    STDMETHODIMP Remove(long) override { return E_NOTIMPL; }
+    STDMETHODIMP Insert(long, Info*) override { return E_NOTIMPL; }
+    STDMETHODIMP FindIndexOf(Info*, long*) override { return E_NOTIMPL; }
+
+    ComPtr<Infos> shown;
+    int room;
+};
+
+TEST(Collection, IsEditedByIndexAndUnchangedByABadOne) {
+    const auto infos = InfosOf(L"abc");
+    EXPECT_OK(infos->Insert(3, InfoOf(L"d").Get()));
+    EXPECT_OK(infos->Insert(0, nullptr));
+    EXPECT_OK(infos->Remove(2));
+    EXPECT_OK(infos->put_Item(1, InfoOf(L"e").Get()));
+    EXPECT_OK(infos->EnsureCapacity(-5));
+
+    ComPtr<Info> item;
+    for (const long index : {-1, 4}) {
+        EXPECT_HR(infos->get_Item(index, item.Put()), DISP_E_BADINDEX);
+        EXPECT_HR(infos->put_Item(index, nullptr), DISP_E_BADINDEX);
+        EXPECT_HR(infos->Remove(index), E_INVALIDARG);
+        EXPECT_HR(infos->Insert(index < 0 ? index : index + 1, nullptr), E_INVALIDARG);
+    }
+    EXPECT_EQ(UsersOf(infos), L"-ecd");
+}
+
+TEST(Collection, FindsTheFirstEqualItem) {
+    const auto infos = InfosOf(L"a-bb");
+    EXPECT_EQ(Fetch(infos, &Infos::FindIndexOf, ItemsOf(infos).back().Get()), 2);
+    EXPECT_EQ(Fetch(infos, &Infos::FindIndexOf, nullptr), 1);
+    long index = 0;
+    EXPECT_HR(infos->FindIndexOf(InfoOf(L"c").Get(), &index), S_FALSE);
+    EXPECT_EQ(index, -1);
+}
+
+TEST(Collection, CopiesAndComparesInOrder) {
+    const auto source = InfosOf(L"a-b");
+    const auto target = InfosOf(L"vwxyz");
+    ASSERT_OK(source->CopyTo(target.Get(), VARIANT_TRUE));
+    EXPECT_EQ(UsersOf(target), L"a-b");
+    EXPECT_NE(ItemsOf(target).front(), ItemsOf(source).front());
+    EXPECT_EQ(ItemsOf(CloneOf(source, VARIANT_FALSE)), ItemsOf(source));
+
+    for (const wchar_t* other : {L"b-a", L"a-", L"a-bc", L"acb"}) {
+        EXPECT_FALSE(Equal(source, InfosOf(other))) << other;
+    }
+}
+
+TEST(Collection, SurvivesACopyOntoAViewOfItselfAndPassesOnAStrangersFailure) {
+    const auto infos = InfosOf(L"abc");
+    EXPECT_OK(infos->CopyTo(com::Make<View>(infos, 3).Get(), VARIANT_TRUE));
+    EXPECT_EQ(UsersOf(infos), L"abc");
+
+    const auto behind = InfosOf(L"x");
+    EXPECT_HR(infos->CopyTo(com::Make<View>(behind, 2).Get(), VARIANT_FALSE), E_ACCESSDENIED);
+    EXPECT_EQ(UsersOf(behind), L"ab");
+
+    VARIANT_BOOL equal = VARIANT_TRUE;
+    EXPECT_HR(infos->Equals(com::Make<View>(infos, 0).Get(), &equal), E_ACCESSDENIED);
+    EXPECT_EQ(equal, VARIANT_FALSE);
+}
+
+TEST(Collection, EnumeratesASnapshot) {
+    const auto infos = InfosOf(L"a-c");
+    const auto former = ItemsOf(infos);
+    const auto items = Require<IEnumVARIANT>(Fetch(infos, &Infos::get__NewEnum).Get());
+    infos->RemoveAll();
+
+    Variant two[2];
+    ULONG fetched = 9;
+    EXPECT_HR(items->Next(0, two, &fetched), E_INVALIDARG);
+    EXPECT_HR(items->Skip(0), E_INVALIDARG);
+    EXPECT_HR(items->Next(2, two, nullptr), E_POINTER);
+    EXPECT_OK(items->Next(2, two, &fetched));
+    EXPECT_EQ(two[0], Variant::FromDispatch(former[0]));
+    EXPECT_EQ(two[1], Variant::FromDispatch(nullptr));
+
+    EXPECT_EQ(Enumerate(Fetch(items, &IEnumVARIANT::Clone)), std::vector{Variant::FromDispatch(former[2])});
+    EXPECT_HR(items->Skip(2), S_FALSE);
+    EXPECT_OK(items->Reset());
+    EXPECT_EQ(Enumerate(items).size(), 3U);
+}
+
+TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
+    for (const XmlPath path : kBothPaths) {
+        const auto infos = InfosOf(L"x");
+        ASSERT_OK(LoadMembers(path, infos.Get(),
+                              LR"(
+            <ConnectionInfo xsi:type='BrimvaleReports.Strings'/>
+            <ConnectionInfo/>
+            <Other xsi:type='BrimvaleReports.ConnectionInfo'/>
+            <ConnectionInfo xsi:type='BrimvaleReports.ConnectionInfo'><UserName>a</UserName></ConnectionInfo>)"));
+        EXPECT_EQ(UsersOf(infos), path == XmlPath::dom ? L"--a" : L"a");
+    }
+}
+
+}  // namespace
+}  // namespace tarnel::test

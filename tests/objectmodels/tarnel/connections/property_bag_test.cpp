@@ -1,0 +1,191 @@
+#include <ocidl.h>
+
+#include "platform/com/object.h"
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+using Bag = IKPLPropertyBag;
+
+ComPtr<Bag> BagOf(std::initializer_list<std::pair<const wchar_t*, Variant>> properties) {
+    auto bag = Create<Bag>(CLSID_PropertyBag);
+    for (const auto& [key, value] : properties) {
+        Check(bag->put_Item(Bstr(key).Get(), value));
+    }
+    return bag;
+}
+
+Variant ValueOf(const ComPtr<Bag>& bag, const wchar_t* key) {
+    return Fetch(bag, &Bag::get_Item, Bstr(key).Get());
+}
+
+struct ErrorLog : com::ObjectRoot, IErrorLog {
+    using InterfaceMap = com::Interfaces<IErrorLog>;
+
+    STDMETHODIMP AddError(LPCOLESTR name, EXCEPINFO* error) override {
+        entries.emplace_back(name, error->scode);
+        return S_OK;
+    }
+
+    std::vector<std::pair<std::wstring, HRESULT>> entries;
+};
+
+TEST(PropertyBag, MatchesKeysWithoutCaseAndKeepsTheirFirstSpelling) {
+    const auto bag = BagOf({{L"Server", Variant(1L)}, {L"SERVER", Variant(2L)}, {nullptr, Variant(Bstr())}});
+    EXPECT_EQ(Fetch(bag, &Bag::ToString), LR"(=,Server="2")");
+    EXPECT_EQ(ValueOf(bag, L""), Variant(Bstr())) << "a null string stays null";
+    EXPECT_TRUE(Fetch(bag, &Bag::Contains, L"server"_b));
+
+    Variant untouched(7L);
+    EXPECT_OK(bag->Remove(L"sERVER"_b));
+    EXPECT_OK(bag->Remove(L"sERVER"_b));
+    EXPECT_HR(bag->get_Item(L"Server"_b, &untouched), S_FALSE);
+    EXPECT_EQ(untouched, Variant(7L));
+}
+
+TEST(PropertyBag, StoresPlainCopiesOfTheTypesThatItAccepts) {
+    Variant text(L"text");
+    VARIANT toText{};
+    toText.vt = VT_BYREF | VT_BSTR;
+    toText.pbstrVal = &text.bstrVal;
+    VARIANT toVariant = ByReference(text);
+    VARIANT toNothing = toText;
+    toNothing.byref = nullptr;
+
+    const std::pair<VARIANT, HRESULT> cases[] = {
+        {toText, S_OK},
+        {toVariant, S_OK},
+        {ByReference(toText), S_OK},
+        {ByReference(toVariant), E_INVALIDARG},
+        {toNothing, E_POINTER},
+        {Variant::Zeroed(VT_BYREF | VT_VARIANT), E_POINTER},
+        {Variant::Zeroed(VT_NULL), E_INVALIDARG},
+        {Variant::Zeroed(VT_I8), E_INVALIDARG},
+        {Variant::Zeroed(VT_ARRAY | VT_UI1), E_INVALIDARG},
+    };
+    for (const auto& [value, result] : cases) {
+        const auto bag = BagOf({});
+        EXPECT_HR(bag->Add(L"a"_b, value), result) << value.vt;
+        EXPECT_EQ(ValueOf(bag, L"a"), result == S_OK ? text : Variant());
+    }
+}
+
+TEST(PropertyBag, ConvertsInItsTypedGetters) {
+    const auto strings = Create<IDispatch>(CLSID_Strings);
+    const auto bag = BagOf({{L"text", Variant(L"12")},
+                            {L"real", Variant(-2.5)},
+                            {L"empty", Variant()},
+                            {L"object", Variant::FromUnknown(strings)},
+                            {L"plain", Variant::FromUnknown(host::NewContext())}});
+    bag->put_BoolValue(L"one"_b, 1);
+    EXPECT_EQ(ValueOf(bag, L"one").boolVal, 1);
+    EXPECT_EQ(Fetch(bag, &Bag::get_StringValue, L"one"_b), L"True");
+    EXPECT_EQ(Fetch(bag, &Bag::get_StringValue, L"real"_b), L"-2.5");
+    EXPECT_EQ(Fetch(bag, &Bag::get_StringValue, L"empty"_b), nullptr);
+    EXPECT_EQ(Fetch(bag, &Bag::get_LongValue, L"real"_b), -2);
+    EXPECT_EQ(Fetch(bag, &Bag::get_DoubleValue, L"text"_b), 12.0);
+    EXPECT_TRUE(Fetch(bag, &Bag::get_BoolValue, L"real"_b));
+    EXPECT_EQ(ValueOf(bag, L"object"), Variant::FromDispatch(strings));
+    EXPECT_EQ(ValueOf(bag, L"plain").vt, VT_UNKNOWN);
+
+    long number = 7;
+    ComPtr<IDispatch> object;
+    EXPECT_HR(bag->get_LongValue(L"missing"_b, &number), S_FALSE);
+    EXPECT_HR(bag->get_LongValue(L"object"_b, &number), DISP_E_TYPEMISMATCH);
+    EXPECT_EQ(number, 7);
+    EXPECT_HR(bag->get_ObjectValue(L"text"_b, object.Put()), E_UNEXPECTED);
+    EXPECT_HR(bag->get_ObjectValue(L"plain"_b, object.Put()), E_UNEXPECTED);
+    EXPECT_HR(bag->put_LongValue(nullptr, 1), E_POINTER);
+}
+
+TEST(PropertyBag, ServesAsAnOlePropertyBag) {
+    const auto bag = QueryAs<IPropertyBag>(BagOf({}));
+    const auto log = com::Make<ErrorLog>();
+    Variant value(5L);
+    EXPECT_OK(bag->Write(L"a", &value));
+
+    value = Variant(L"asks for a string");
+    EXPECT_OK(bag->Read(L"A", &value, log.Get()));
+    EXPECT_EQ(value, Variant(5L));
+    EXPECT_HR(bag->Read(L"missing", &value, log.Get()), S_FALSE);
+    EXPECT_HR(bag->Read(L"a", nullptr, log.Get()), E_POINTER);
+    EXPECT_EQ(log->entries, (std::vector{std::pair<std::wstring, HRESULT>(L"a", E_POINTER)}));
+}
+
+TEST(PropertyBag, ComparesKeysAndValuesAndClonesOnlyOwnObjects) {
+    EXPECT_TRUE(Equal(BagOf({{L"a", Variant(5L)}}), BagOf({{L"A", Variant(5.0)}})));
+    EXPECT_FALSE(Equal(BagOf({{L"a", Variant(5L)}}), BagOf({{L"a", Variant(L"5")}})));
+    EXPECT_FALSE(Equal(BagOf({{L"a", Variant()}}), BagOf({{L"b", Variant()}})));
+
+    const auto bag =
+        BagOf({{L"own", Variant::FromDispatch(BagOf({}))}, {L"foreign", Variant::FromUnknown(host::NewContext())}});
+    EXPECT_NE(ValueOf(CloneOf(bag), L"own"), ValueOf(bag, L"own"));
+    EXPECT_EQ(ValueOf(CloneOf(bag), L"foreign"), ValueOf(bag, L"foreign"));
+    EXPECT_EQ(ValueOf(CloneOf(bag, VARIANT_FALSE), L"own"), ValueOf(bag, L"own"));
+}
+
+TEST(PropertyBagText, QuotesEveryValueAndTheKeysThatNeedIt) {
+    const auto bag = BagOf({{L"b", Variant(true)},
+                            {L"A", VariantOf(VT_I2, L"-7")},
+                            {L"Note", Variant(LR"(say "hi", a=b)")},
+                            {L"x=1,Server", Variant(L"")},
+                            {L"y", Variant::FromDispatch(nullptr)}});
+    const Bstr text = Fetch(bag, &Bag::ToString);
+    EXPECT_EQ(text, LR"(A="-7",b="1",Note="say ""hi"", a=b","x=1,Server"="",y=)");
+
+    ASSERT_OK(bag->FromString(text.Get()));
+    EXPECT_EQ(Fetch(bag, &Bag::ToString), LR"(A="-7",b="1",Note="say ""hi"", a=b","x=1,Server"="")");
+
+    Bstr none;
+    EXPECT_HR(BagOf({{L"a", Variant()}})->ToString(none.Put()), E_INVALIDARG);
+    EXPECT_EQ(Fetch(BagOf({}), &Bag::ToString), nullptr);
+}
+
+TEST(PropertyBagText, ReadsWhateverPairsATextHas) {
+    const std::pair<const wchar_t*, const wchar_t*> cases[] = {
+        {nullptr, nullptr},           {L"a = 1", LR"(a =" 1")"},     {L",a,b=1,c=,", LR"(b="1")"},
+        {L"a=1=2", LR"(a="2")"},      {L"a=x,=y", LR"(a="y")"},      {L"=5", LR"(="5")"},
+        {L"Ab=1,aB=2", LR"(Ab="2")"}, {LR"(a="x,y)", LR"(a="x,y")"},
+    };
+    for (const auto& [text, normalized] : cases) {
+        const auto bag = BagOf({{L"earlier", Variant(1L)}});
+        ASSERT_OK(bag->FromString(Bstr(text).Get()));
+        EXPECT_EQ(Fetch(bag, &Bag::ToString), normalized);
+    }
+}
+
+TEST(PropertyBagXml, HasThisForm) {
+    const auto bag = BagOf({{L"b", Variant::FromDispatch(BagOf({}))}, {L"A", Variant(1L)}});
+    ExpectXmlForm(bag.Get(),
+                  LR"(
+        <Property><Name>A</Name><Value VariantType='Integer'>1</Value></Property>
+        <Property>
+            <Name>b</Name><Value VariantType='Object' xsi:type='BrimvaleReports.PropertyBag' version='2'/>
+        </Property>)");
+}
+
+TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
+    const std::wstring first = L"<Property><Name>Key</Name><Value VariantType='String'>1</Value></Property>";
+    const std::wstring again = L"<Property><Name>KEY</Name><Value VariantType='String'>2</Value></Property>";
+    const std::wstring keyless = L"<Property><Value VariantType='String'>3</Value></Property>";
+    const struct {
+        XmlPath path;
+        std::wstring xml;
+        HRESULT result;
+        const wchar_t* loaded;
+    } cases[] = {
+        {XmlPath::dom, first + again, S_OK, LR"(Key="1")"},
+        {XmlPath::streaming, first + again, S_OK, LR"(Key="2")"},
+        {XmlPath::dom, first + keyless, E_UNEXPECTED, LR"(Key="1")"},
+        {XmlPath::streaming, first + keyless, S_OK, LR"(="3",Key="1")"},
+    };
+    for (const auto& [path, xml, result, loaded] : cases) {
+        const auto bag = BagOf({{L"earlier", Variant(1L)}});
+        EXPECT_HR(LoadMembers(path, bag.Get(), xml), result);
+        EXPECT_EQ(Fetch(bag, &Bag::ToString), loaded);
+    }
+}
+
+}  // namespace
+}  // namespace tarnel::test
