@@ -15,6 +15,9 @@ BSTR NonNull(const Bstr& text) noexcept {
 
 }  // namespace
 
+Element::Element(ComPtr<IXMLDOMElement> node, const Context& context, ComPtr<IXMLDOMDocument> document) noexcept
+    : node_(std::move(node)), document_(std::move(document)), context_(&context) {}
+
 IXMLDOMDocument& Element::Document() {
     if (!document_) document_ = Fetch(node_, &IXMLDOMNode::get_ownerDocument);
     if (!document_) LyError::ThrowError(E_UNEXPECTED);
@@ -30,7 +33,10 @@ void Element::SetAttribute(const Bstr& name, const Bstr& value) {
 }
 
 void Element::AppendText(const Bstr& text) {
-    AppendNode(Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text)).Get());
+    const auto node = Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text));
+    // Wine makes a new node's CR LF a bare LF, but takes a node value as it is.
+    if (text.View().find(L'\r') != std::wstring_view::npos) Check(node->put_nodeValue(BorrowAsVariant(text.Get())));
+    AppendNode(node.Get());
 }
 
 void Element::AppendCData(const Bstr& text) {

@@ -15,8 +15,7 @@ namespace tarnel::_xml_util {
 /// Names are tag names as written, prefix included. Every failure of the DOM is raised.
 class Element {
 public:
-    Element(ComPtr<IXMLDOMElement> node, const Context& context, ComPtr<IXMLDOMDocument> document = nullptr) noexcept
-        : node_(std::move(node)), document_(std::move(document)), context_(&context) {}
+    Element(ComPtr<IXMLDOMElement> node, const Context& context, ComPtr<IXMLDOMDocument> document = nullptr) noexcept;
 
     IXMLDOMElement* Node() const noexcept { return node_.Get(); }
     IXMLDOMDocument& Document();

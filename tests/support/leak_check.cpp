@@ -54,9 +54,7 @@ void ReportLeakedTaskMemory() {
 
 bool IsLibraryLocked() {
     const HMODULE library = GetModuleHandleW(kLibrary);
-    if (!library) return false;
-    void* canUnloadNow = reinterpret_cast<void*>(GetProcAddress(library, "DllCanUnloadNow"));
-    return reinterpret_cast<LPFNCANUNLOADNOW>(canUnloadNow)() != S_OK;
+    return library && Export<LPFNCANUNLOADNOW>(library, "DllCanUnloadNow")() != S_OK;
 }
 
 void LeakCheck::OnTestProgramStart(const testing::UnitTest&) {

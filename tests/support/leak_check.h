@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
+#include <bit>
 #include <list>
 #include <vector>
 
@@ -10,6 +11,12 @@
 #include "tests/support/patch.h"
 
 namespace tarnel::test {
+
+/// A function that a loaded DLL exports, or null.
+template <class Function>
+Function Export(HMODULE library, const char* name) {
+    return std::bit_cast<Function>(GetProcAddress(library, name));
+}
 
 /// Whether tarnel.dll is loaded and its DllCanUnloadNow refuses.
 bool IsLibraryLocked();

@@ -1,5 +1,6 @@
 #include "tests/support/testing.h"
 
+#include "tests/support/leak_check.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
 namespace tarnel {
@@ -31,10 +32,10 @@ void PrintTo(const Variant& value, std::ostream* out) {
 namespace tarnel::test {
 
 ComPtr<IClassFactory> FactoryOf(REFCLSID clsid) {
-    void* entry = reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"tarnel.dll"), "DllGetClassObject"));
-    if (!entry) LyError::ThrowError(CO_E_DLLNOTFOUND);
+    const auto getClassObject = Export<LPFNGETCLASSOBJECT>(GetModuleHandleW(L"tarnel.dll"), "DllGetClassObject");
+    if (!getClassObject) LyError::ThrowError(CO_E_DLLNOTFOUND);
     ComPtr<IClassFactory> factory;
-    Check(reinterpret_cast<LPFNGETCLASSOBJECT>(entry)(clsid, IID_IClassFactory, factory.PutVoid()));
+    Check(getClassObject(clsid, IID_IClassFactory, factory.PutVoid()));
     return factory;
 }
 

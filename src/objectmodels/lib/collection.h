@@ -44,10 +44,10 @@ bool HasEqualItems(const CollectionData<Collection>& data, Collection& other) {
     return true;
 }
 
-/// Empties `target` and calls `add(item)` for each of the items. They are taken by value, because the target may be a
+/// Empties `target` and calls `add(item)` for each of the items. They must be a snapshot, because the target may be a
 /// view of the very collection that holds them.
 template <class Item, class Collection>
-void ReplaceItems(std::vector<Item> items, Collection& target, const auto& add) {
+void ReplaceItems(std::vector<Item>&& items, Collection& target, const auto& add) {
     Check(target.RemoveAll());
     if (items.empty()) return;
     Check(target.EnsureCapacity(static_cast<long>(items.size())));
@@ -127,7 +127,8 @@ protected:
         using Data = CollectionData<Interface>;
         return Member(name)
             .CopiedBy<Data, Interface>([=](Data& data, Interface& target, bool deep) {
-                ReplaceItems(data.items, target, [&](const ComPtr<Item>& item) { return addCopy(target, item, deep); });
+                ReplaceItems(std::vector(data.items), target,
+                             [&](const ComPtr<Item>& item) { return addCopy(target, item, deep); });
             })
             .template ComparedBy<Data, Interface>(HasEqualItems<Interface>)
             .PersistedAs(&Data::items, ObjectVectorForm());

@@ -4,6 +4,7 @@
 //     for (const ComPtr<IKPLField>& field : ItemsOf(fields)) ...
 #pragma once
 
+#include <algorithm>
 #include <tuple>
 #include <type_traits>
 #include <vector>
@@ -62,8 +63,8 @@ struct Receiver<Interface*> : OwningReceiver<ComPtr<Interface>> {};
 /// Calls a method whose last argument is its result, and gives that as a Bstr, ComPtr, Variant, bool, number or
 /// enumeration. A failure is passed on as by Check; a null object is E_POINTER.
 template <class Interface, class... Parameters, class... Arguments>
-auto Fetch(std::type_identity_t<Callee<Interface>> callee, HRESULT (STDMETHODCALLTYPE Interface::*method)(Parameters...),
-           Arguments&&... arguments) {
+auto Fetch(std::type_identity_t<Callee<Interface>> callee,
+           HRESULT (STDMETHODCALLTYPE Interface::*method)(Parameters...), Arguments&&... arguments) {
     using Out = std::tuple_element_t<sizeof...(Parameters) - 1, std::tuple<Parameters...>>;
     if (!callee.object) LyError::ThrowError(E_POINTER, nullptr, callee.where);
     Receiver<std::remove_pointer_t<Out>> result;
@@ -76,6 +77,7 @@ template <class Collection>
 auto ItemsOf(Collection* collection, LyError::Location where = LyError::Location::current()) {
     std::vector<decltype(Fetch(collection, &Collection::get_Item, 0))> items;
     const long count = collection ? Fetch({collection, where}, &Collection::get_Count) : 0;
+    items.reserve(std::max(count, 0L));
     for (long index = 0; index < count; ++index) {
         items.push_back(Fetch({collection, where}, &Collection::get_Item, index));
     }

@@ -12,11 +12,6 @@ namespace {
 
 using Entries = std::map<std::wstring, std::wstring>;
 
-template <class Function>
-Function Export(HMODULE library, const char* name) {
-    return reinterpret_cast<Function>(reinterpret_cast<void*>(GetProcAddress(library, name)));
-}
-
 std::filesystem::path LibraryPath() {
     wchar_t path[MAX_PATH];
     GetModuleFileNameW(GetModuleHandleW(L"tarnel.dll"), path, MAX_PATH);

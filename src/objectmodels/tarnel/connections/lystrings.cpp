@@ -16,7 +16,8 @@ struct CLyStringsData : DataRecord {
 
     // Add refuses null, so a null element travels as the empty string that it equals.
     void CopyStrings(IKPLStrings& target, bool) const {
-        ReplaceItems(strings, target, [&](const Bstr& text) { return target.Add(Bstr(text.View()).Get()); });
+        ReplaceItems(std::vector(strings), target,
+                     [&](const Bstr& text) { return target.Add(Bstr(text.View()).Get()); });
     }
 
     bool HasEqualStrings(IKPLStrings& other) const {

@@ -6,11 +6,11 @@
 
 namespace tarnel {
 
-void PropertyMap::try_emplace(std::wstring key, Variant value) {
+void PropertyMap::try_emplace(std::wstring key, Variant&& value) {
     if (map_.try_emplace(std::move(key), std::move(value)).second) cursor_.reset();
 }
 
-void PropertyMap::insert_or_assign(std::wstring key, Variant value) {
+void PropertyMap::insert_or_assign(std::wstring key, Variant&& value) {
     if (map_.insert_or_assign(std::move(key), std::move(value)).second) cursor_.reset();
 }
 

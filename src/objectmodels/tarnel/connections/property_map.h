@@ -31,8 +31,8 @@ public:
     size_t size() const noexcept { return map_.size(); }
     const_iterator find(std::wstring_view key) const noexcept { return map_.find(key); }
 
-    void try_emplace(std::wstring key, Variant value);
-    void insert_or_assign(std::wstring key, Variant value);
+    void try_emplace(std::wstring key, Variant&& value);
+    void insert_or_assign(std::wstring key, Variant&& value);
     void erase(std::wstring_view key) noexcept;
     void clear() noexcept;
 

@@ -56,7 +56,7 @@ struct CLyGroupPathData : DataRecord {
     Segments segments;
 
     void CopySegments(IKPLGroupPath& target, bool) const {
-        ReplaceItems(segments, target, [&](const Variant& segment) { return target.Add(segment); });
+        ReplaceItems(std::vector(segments), target, [&](const Variant& segment) { return target.Add(segment); });
     }
 
     bool HasEqualSegments(IKPLGroupPath& other) const {

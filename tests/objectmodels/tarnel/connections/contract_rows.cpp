@@ -7,7 +7,7 @@ namespace {
 
 void FillStrings(IKPLStrings& strings) {
     strings.Add(L"first"_b);
-    strings.Add(L" <second> & \"third\" "_b);
+    strings.Add(L" <second> &\r\n\"third\" "_b);
 }
 
 void FillPropertyBag(IKPLPropertyBag& bag) {
