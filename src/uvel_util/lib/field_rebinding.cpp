@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/com/bstr.h"
+#include "uvel_util/xplatlib/cloneable_util.h"
 #include "uvel_util/xplatlib/depth_guard.h"
 
 namespace tarnel::FieldUtil {
@@ -10,7 +11,7 @@ namespace {
 
 template <class Interface>
 ComPtr<Interface> DeepClone(Interface& object) {
-    return Fetch(object, &Interface::Clone, VARIANT_TRUE);
+    return CloneableUtil::CopyOf<Interface>(&object);
 }
 
 Bstr AliasOf(IKPLTable& table) {
@@ -143,12 +144,16 @@ ComPtr<IKPLField> RebindParameterField(IKPLField& field, CFieldMapContext& conte
     return copy;
 }
 
-void RebindRunningTotalField(IKPLField& field, IKPLField& copy, CFieldMapContext& context) {
+void RebindRunningTotalFields(IKPLFields& fields, IKPLFields& clones, CFieldMapContext& context) {
     using I = IKPLRunningTotalField;
-    const auto from = Require<I>(&field);
-    const auto to = Require<I>(&copy);
-    RebindReference(*from, *to, &I::get_SummarizedField, &I::put_SummarizedField, context);
-    RebindReference(*from, *to, &I::get_SecondarySummarizedField, &I::put_SecondarySummarizedField, context);
+    long index = 0;
+    for (const ComPtr<IKPLField>& field : ItemsOf(&fields)) {
+        const auto source = Require<I>(field.Get());
+        const auto copy = Require<I>(Fetch(clones, &IKPLFields::get_Item, index++).Get());
+        if (!source || !copy) continue;
+        RebindReference(*source, *copy, &I::get_SummarizedField, &I::put_SummarizedField, context);
+        RebindReference(*source, *copy, &I::get_SecondarySummarizedField, &I::put_SecondarySummarizedField, context);
+    }
 }
 
 ComPtr<IKPLGroup> RebindGroup(IKPLGroup& group, CFieldMapContext& context) {

@@ -50,8 +50,8 @@ ComPtr<IKPLSort> RebindSort(IKPLSort& sort, CFieldMapContext& context);
 ComPtr<IKPLFilterItem> RebindFilterItem(IKPLFilterItem& item, CFieldMapContext& context);
 ComPtr<IKPLFilter> RebindFilter(IKPLFilter& filter, CFieldMapContext& context);
 
-/// Re-binds `copy`, a clone of `field`, in place: other copies may already refer to it.
-void RebindRunningTotalField(IKPLField& field, IKPLField& copy, CFieldMapContext& context);
+/// Re-binds the items of `clones`, a deep copy of `fields`, in place: other copies may already refer to them.
+void RebindRunningTotalFields(IKPLFields& fields, IKPLFields& clones, CFieldMapContext& context);
 
 /// Gives `target`, a new filter, the texts of `source` and re-bound copies of its items.
 void CopyFilterResolved(IKPLFilter& source, IKPLFilter& target, CFieldMapContext& context);
