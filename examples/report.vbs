@@ -50,7 +50,7 @@ Sub DescribeDatabase(database)
     Set connection = Create("ConnectionInfo")
     connection.Kind = ztConnectionInfoKindSQL
     connection.UserName = "reporter"
-    connection.Attributes.Add "Server", "sales.example.com"
+    connection.Attributes.Add "Server Name", "sales.example.com"
 
     Set customers = AddTable(database, connection, "Customers")
     AddColumn customers, "CustomerID", ztFieldValueTypeInt32sField, 4
