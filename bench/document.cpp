@@ -1,0 +1,137 @@
+#include <string>
+
+#include "bench/bare_dom.h"
+#include "bench/counting_writer.h"
+#include "bench/harness.h"
+#include "bench/objects.h"
+#include "examples/report_builder.h"
+#include "host/persistence.h"
+
+namespace tarnel::bench {
+namespace {
+
+using Document = ComPtr<IKPLDataDocument>;
+
+constexpr int kFieldsPerTable = 100;
+constexpr int kTables = 100;
+
+/// Every database field is used once: as a result field, in a sort or in a filter item, by turns.
+Document Generate(int tables = kTables) {
+    examples::ReportBuilder report(L"Generated");
+    for (int tableNumber = 0; tableNumber < tables; ++tableNumber) {
+        const auto table = report.AddTable((L"Table" + std::to_wstring(tableNumber)).c_str());
+        for (long number = 0; number < kFieldsPerTable; ++number) {
+            const std::wstring name = L"Column" + std::to_wstring(number);
+            const auto field = report.AddColumn(table, name.c_str(), ztFieldValueTypeInt32sField, 4);
+            switch (number % 3) {
+            case 0: report.Show(field); break;
+            case 1: report.SortBy(field, ztSortDirectionAscendingOrder); break;
+            default: report.Select(field, ztSelectionOperationEqual, {Variant(number)});
+            }
+        }
+    }
+    return report.Document();
+}
+
+Document NewDocument() {
+    return Create<IKPLDataDocument>(CLSID_DataDocument);
+}
+
+/// The seconds that `make` takes, without those that it takes to free what it returns.
+double TimeMaking(const auto& make) {
+    decltype(make()) made;
+    return Time([&] { made = make(); });
+}
+
+/// `prepare(document)` gives the work to time, on the whole document and on one a tenth of its size.
+Measurement CompareSizes(const auto& prepare) {
+    const auto large = prepare(Generate());
+    const auto small = prepare(Generate(kTables / 10));
+    return CompareSamples([&] { return TimeMaking(large); }, [&] { return TimeMaking(small); });
+}
+
+ComPtr<IXMLDOMDocument> SaveCompactly(const Document& document) {
+    return host::SaveToDom(document.Get(), host::NewContext(ztPersistContentReferences).Get());
+}
+
+/// A tree as it comes from a file.
+ComPtr<IXMLDOMDocument> Reparsed(const ComPtr<IXMLDOMDocument>& tree) {
+    return host::ParseDocument(host::XmlOf(tree.Get()));
+}
+
+Document LoadFromDom(const ComPtr<IXMLDOMDocument>& tree, ISPersistXmlContext* context) {
+    Document loaded = NewDocument();
+    host::LoadFromDom(loaded.Get(), tree.Get(), context);
+    return loaded;
+}
+
+ComPtr<IXMLDOMElement> RootOf(const ComPtr<IXMLDOMDocument>& tree) {
+    return Fetch(tree, &IXMLDOMDocument::get_documentElement);
+}
+
+const Figure kClone("document: deep Clone, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) {
+        return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
+    });
+});
+
+const Figure kEquals("document: Equals, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) {
+        return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
+            if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
+            return true;
+        };
+    });
+});
+
+const Figure kDomSave("document: DOM save, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) { return [document] { return SaveCompactly(document); }; });
+});
+
+const Figure kDomLoad("document: DOM load, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) {
+        return [tree = Reparsed(SaveCompactly(document))] { return LoadFromDom(tree, host::NewContext().Get()); };
+    });
+});
+
+const Figure kStreamingSave("document: streaming save, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) { return [document] { return host::WriteXml(document.Get()); }; });
+});
+
+const Figure kStreamingLoad("document: streaming load, 10,000 / 1,000 fields", 13, [] {
+    return CompareSizes([](const Document& document) {
+        return [xml = host::WriteXml(document.Get())] {
+            Document loaded = NewDocument();
+            host::ReadXml(loaded.Get(), xml);
+            return loaded;
+        };
+    });
+});
+
+// Without a context, so that no element is written or read by reference and the library handles the whole tree.
+
+const Figure kDomSaveOverhead("document: DOM save / bare MSXML building the tree", 1.5, [] {
+    const auto save = [document = Generate()] { return host::SaveToDom(document.Get(), nullptr); };
+    const auto build = [tree = Capture(*RootOf(save()))] { return BuildBare(tree); };
+    return CompareSamples([&] { return TimeMaking(save); }, [&] { return TimeMaking(build); });
+});
+
+const Figure kDomLoadOverhead("document: DOM load / bare MSXML walking the tree", 2, [] {
+    const auto tree = Reparsed(host::SaveToDom(Generate().Get(), nullptr));
+    return CompareSamples([&] { return TimeMaking([&] { return LoadFromDom(tree, nullptr); }); },
+                          [&] { return Time([&] { WalkBare(*RootOf(tree)); }); });
+});
+
+const Figure kStreamingOverhead("document: streaming save, only counted / DOM save", 0.2, [] {
+    const Document document = Generate();
+    const auto count = [&] {
+        const auto writer = com::Make<CountingWriter>();
+        Check(Require<IZtXmlSerialize>(document.Get())->WriteContents(writer.Get(), nullptr));
+        return writer->Elements();
+    };
+    return CompareSamples([&] { return TimeMaking(count); },
+                          [&] { return TimeMaking([&] { return host::SaveToDom(document.Get(), nullptr); }); });
+});
+
+}  // namespace
+}  // namespace tarnel::bench
