@@ -1,0 +1,73 @@
+#include "examples/sales_report.h"
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+using Document = IKPLDataDocument;
+using Definition = IKPLDataDefinition;
+
+TEST(DataDocument, HasThisXmlForm) {
+    const auto document = Create<Document>(CLSID_DataDocument);
+    document->put_Name(L"Sales"_b);
+    document->put_RemoteID(L"r-17"_b);
+    document->put_Options(-1);
+    document->put_Timestamp(Variant(20050307L));
+    ExpectXmlForm(document.Get(),
+                  LR"(
+        <Name>Sales</Name>
+        <RemoteID>r-17</RemoteID>
+        <UID/>
+        <Options>-1</Options>
+        <Timestamp VariantType='Integer'>20050307</Timestamp>
+        <Database/>
+        <DataDefinition/>)");
+}
+
+TEST(DataDefinition, HasThisXmlFormWithoutItsSummaryFields) {
+    const auto definition = Create<Definition>(CLSID_DataDefinition);
+    Fetch(definition, &Definition::get_SummaryFields);
+    ExpectXmlForm(definition.Get(),
+                  LR"(
+        <ResultFields xsi:type='BrimvaleReports.Fields' version='2'/>
+        <Groups/><Sorts/><FormulaFields/><ParameterFields/><RecordFilter/><GroupFilter/><RunningTotalFields/>)");
+}
+
+TEST(DataDocument, CreatesAChildEvenForACallThatFails) {
+    const auto document = Create<Document>(CLSID_DataDocument);
+    EXPECT_HR(document->get_Database(nullptr), E_POINTER);
+    EXPECT_NE(SavedMembers(XmlPath::dom, document.Get()).find(L"BrimvaleReports.Database"), std::wstring::npos);
+}
+
+TEST(DataDocument, StoresThePlainFormOfATimestampOrItsFailure) {
+    const auto document = Create<Document>(CLSID_DataDocument);
+    Variant noon = Variant::FromDate(38418.5);
+    ASSERT_OK(document->put_Timestamp(ByReference(noon)));
+    EXPECT_EQ(Fetch(document, &Document::get_Timestamp), noon);
+
+    VARIANT malformed{};
+    malformed.vt = VT_VECTOR | VT_I4;
+    EXPECT_HR(document->put_Timestamp(malformed), DISP_E_BADVARTYPE);
+    const Variant stored = Fetch(document, &Document::get_Timestamp);
+    EXPECT_EQ(stored.vt, VT_ERROR);
+    EXPECT_HR(stored.scode, DISP_E_BADVARTYPE);
+}
+
+TEST(DataDocument, KeepsTheTextsOfAWholeReportOnBothPaths) {
+    const auto report = examples::BuildSalesReport();
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        const auto loaded = Create<Document>(CLSID_DataDocument);
+        ASSERT_OK(LoadMembers(path, loaded.Get(), SavedMembers(path, report.Get())));
+
+        const auto definition = Fetch(loaded, &Document::get_DataDefinition);
+        EXPECT_EQ(Fetch(Fetch(definition, &Definition::get_RecordFilter), &IKPLFilter::ComputeText),
+                  LR"({Customers.Region} in ["North", "West"]  AND  {Orders.Amount} >= {?MinimumAmount} )");
+        const auto summaries = ItemsOf(Fetch(definition, &Definition::get_SummaryFields));
+        ASSERT_EQ(summaries.size(), 1U);
+        EXPECT_EQ(Fetch(summaries[0], &IKPLField::get_FormulaForm), L"Sum ({Orders.Amount}, {Customers.Region})");
+    }
+}
+
+}  // namespace
+}  // namespace tarnel::test

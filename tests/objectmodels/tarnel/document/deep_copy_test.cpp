@@ -1,0 +1,286 @@
+// The deep copy of a data document. Objects are compared by identity here: an equal one is not good enough.
+
+#include "examples/report_builder.h"
+#include "examples/sales_report.h"
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+using Definition = IKPLDataDefinition;
+using Field = ComPtr<IKPLField>;
+
+/// An item of one of an object's collections.
+auto ItemAt(const auto& owner, auto getCollection, size_t index) {
+    return ItemsOf(Fetch(owner, getCollection)).at(index);
+}
+
+/// A reference that only one kind of field, item or options has.
+template <class Kind, class Result>
+ComPtr<Result> Follow(const auto& object, HRESULT (STDMETHODCALLTYPE Kind::*get)(Result**)) {
+    return Fetch(Require<Kind>(object.Get()), get);
+}
+
+Field FirstFieldOf(const ComPtr<IKPLFilter>& filter) {
+    return Follow(ItemAt(filter, &IKPLFilter::get_FilterItems, 0), &IKPLFieldRangeFilterItem::get_RangeField);
+}
+
+/// A deep copy of a document, and the ways into it.
+struct Copy {
+    explicit Copy(const ComPtr<IKPLDataDocument>& source) : document(CloneOf(source)) {}
+
+    Field Column(const wchar_t* alias, const wchar_t* name) const {
+        return examples::FindColumn(document, alias, name);
+    }
+    Field Result(size_t index) const { return ItemAt(definition, &Definition::get_ResultFields, index); }
+    Field Formula() const { return ItemAt(definition, &Definition::get_FormulaFields, 0); }
+    Field Parameter() const { return ItemAt(definition, &Definition::get_ParameterFields, 0); }
+    Field RunningTotal(size_t index) const { return ItemAt(definition, &Definition::get_RunningTotalFields, index); }
+    ComPtr<IKPLGroup> Group(size_t index) const { return ItemAt(definition, &Definition::get_Groups, index); }
+    Field GroupField(size_t index) const { return Fetch(Group(index), &IKPLGroup::get_ConditionField); }
+    Field SortField(size_t index) const {
+        return Fetch(ItemAt(definition, &Definition::get_Sorts, index), &IKPLSort::get_SortField);
+    }
+
+    ComPtr<IKPLDataDocument> document;
+    ComPtr<Definition> definition = Fetch(document, &IKPLDataDocument::get_DataDefinition);
+};
+
+void ExpectSalesReportBoundWithin(const Copy& copy) {
+    const Field region = copy.Column(L"Customers", L"Region");
+    const Field amount = copy.Column(L"Orders", L"Amount");
+    const Field total = copy.Result(4);
+    EXPECT_EQ(copy.Result(2), amount);
+    EXPECT_EQ(copy.Result(3), copy.Formula());
+    EXPECT_EQ(Follow(copy.Parameter(), &IKPLParameterField::get_BrowseField), amount);
+    EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), region);
+    EXPECT_EQ(copy.GroupField(0), region);
+    EXPECT_EQ(Follow(total, &IKPLSummaryField::get_SummarizedField), amount);
+    EXPECT_EQ(Follow(total, &IKPLSummaryField::get_Group), copy.Group(0));
+    EXPECT_EQ(copy.SortField(0), total);
+}
+
+TEST(DeepCopyOfAReport, RefersOnlyToItsOwnObjects) {
+    const auto report = examples::BuildSalesReport();
+    const Copy copy(report);
+    ExpectSalesReportBoundWithin(copy);
+    EXPECT_TRUE(Equal(report, copy.document));
+
+    const Field amount = examples::FindColumn(report, L"Orders", L"Amount");
+    EXPECT_NE(copy.Column(L"Orders", L"Amount"), amount);
+    EXPECT_EQ(ItemAt(Fetch(report, &IKPLDataDocument::get_DataDefinition), &Definition::get_ResultFields, 2), amount);
+}
+
+TEST(DeepCopyOfAReport, JoinsAgainWhatAStreamHasLoadedApart) {
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::ReadXml(loaded.Get(), host::WriteXml(examples::BuildSalesReport().Get()));
+    ExpectSalesReportBoundWithin(Copy(loaded));
+}
+
+class DeepCopy : public testing::Test {
+protected:
+    void AddTo(auto getCollection, const auto& item) const {
+        Check(Fetch(report.Definition(), getCollection)->Add(item));
+    }
+
+    static ComPtr<IKPLRunningTotalField> NewRunningTotal(const wchar_t* name, const Field& summarized) {
+        auto total = Create<IKPLRunningTotalField>(CLSID_RunningTotalField);
+        Check(total->put_Name(Bstr(name).Get()));
+        Check(total->put_SummarizedField(summarized.Get()));
+        return total;
+    }
+
+    static ComPtr<IKPLFilter> NewFilterOn(const Field& field) {
+        const auto item = Create<IKPLFieldRangeFilterItem>(CLSID_FieldRangeFilterItem);
+        Check(item->put_RangeField(field.Get()));
+        auto filter = Create<IKPLFilter>(CLSID_Filter);
+        Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(item.Get()));
+        return filter;
+    }
+
+    /// An equal column that no table holds.
+    static Field Lookalike(const Field& column, const wchar_t* alias, const wchar_t* name) {
+        Field field = CloneOf(column);
+        Check(Require<IKPLDBField>(field.Get())->put_TableAlias(Bstr(alias).Get()));
+        Check(field->put_Name(Bstr(name).Get()));
+        return field;
+    }
+
+    HRESULT CopyResult() const {
+        return report.Document()->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE);
+    }
+
+    examples::ReportBuilder report{L"Report"};
+    const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
+    const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
+    const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
+};
+
+TEST_F(DeepCopy, RebindsSpecifiedGroupsSecondGroupsAndTheGroupFilter) {
+    const auto options = Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions);
+    const auto filters = CollectionOf<IKPLFilters>(CLSID_Filters, NewFilterOn(amount), nullptr,
+                                                   NewFilterOn(report.AddParameter(L"Limit", amount)));
+    options->put_SpecifiedValueFilters(filters.Get());
+    const auto bySize = report.GroupBy(amount);
+    bySize->put_Options(options.Get());
+    const Field total = report.AddSum(amount, report.GroupBy(date));
+    Require<IKPLSummaryField>(total.Get())->put_SecondGroup(bySize.Get());
+    const auto groupFilter = NewFilterOn(total);
+    groupFilter->put_Name(L"Large"_b);
+    groupFilter->put_FreeEditingText(L"by hand"_b);
+    report.Definition()->put_GroupFilter(groupFilter.Get());
+
+    const Copy copy(report.Document());
+    EXPECT_TRUE(Equal(report.Document(), copy.document));
+    const auto copiedFilters = ItemsOf(
+        Follow(Fetch(copy.Group(0), &IKPLGroup::get_Options), &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters));
+    ASSERT_EQ(copiedFilters.size(), 3U);
+    EXPECT_EQ(FirstFieldOf(copiedFilters[0]), copy.Column(L"Orders", L"Amount"));
+    EXPECT_EQ(FirstFieldOf(copiedFilters[2]), copy.Parameter());
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_SecondGroup), copy.Group(0));
+    EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(0));
+}
+
+TEST_F(DeepCopy, SharesRunningTotalsWithAllThatUseThem) {
+    const auto later = NewRunningTotal(L"Later", report.AddSum(amount, nullptr));
+    later->put_SecondarySummarizedField(date.Get());
+    const auto earlier = NewRunningTotal(L"Earlier", later);
+    for (const auto& total : {earlier, {}, later}) {
+        AddTo(&Definition::get_RunningTotalFields, total.Get());
+    }
+    report.Show(earlier);
+    report.SortBy(later, ztSortDirectionAscendingOrder);
+    report.GroupBy(later);
+
+    const Copy copy(report.Document());
+    EXPECT_TRUE(Equal(report.Document(), copy.document));
+    EXPECT_NE(copy.RunningTotal(0), Field(earlier));
+    EXPECT_EQ(copy.Result(1), copy.RunningTotal(0));
+    EXPECT_EQ(copy.SortField(0), copy.RunningTotal(2));
+    EXPECT_EQ(copy.GroupField(0), copy.RunningTotal(2));
+    EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.RunningTotal(2));
+    EXPECT_EQ(Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SummarizedField), copy.Result(0));
+    EXPECT_EQ(Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SecondarySummarizedField),
+              copy.Column(L"Orders", L"Date"));
+}
+
+TEST_F(DeepCopy, KeepsASummaryWithItsOwnGroupAmongSimilarOnes) {
+    // Plain options find any options equal, so the last two groups each find the first one equal.
+    report.GroupBy(date);
+    const auto plain = report.GroupBy(date);
+    plain->put_Options(Create<IKPLGroupOptions>(CLSID_GroupOptions).Get());
+    const auto twin = CloneOf(plain);
+    AddTo(&Definition::get_Groups, twin.Get());
+    for (const auto& group : {plain, twin, CloneOf(twin)}) {
+        report.AddSum(amount, group);
+    }
+
+    const Copy copy(report.Document());
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+    EXPECT_EQ(Follow(copy.Result(1), &IKPLSummaryField::get_Group), copy.Group(2));
+    EXPECT_EQ(Follow(copy.Result(2), &IKPLSummaryField::get_Group), copy.Group(1));
+}
+
+TEST_F(DeepCopy, SettlesForAGroupThatTheSummarysOwnFindsEqual) {
+    const auto outsider = CloneOf(report.GroupBy(date));
+    outsider->put_Options(Create<IKPLGroupOptions>(CLSID_GroupOptions).Get());
+    report.AddSum(amount, outsider);
+    const Copy copy(report.Document());
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(0));
+
+    outsider->put_ConditionField(amount.Get());
+    EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
+}
+
+TEST_F(DeepCopy, TakesTheFirstMatchOfANameInAnyCase) {
+    report.AddColumn(orders, L"AMOUNT", ztFieldValueTypeStringField, 1);
+    const Field last = report.AddColumn(orders, L"Last", ztFieldValueTypeStringField, 1);
+    report.AddColumn(report.AddTable(L"ORDERS"), L"Amount", ztFieldValueTypeStringField, 1);
+    // These two make the search pass over both namesakes before the name is looked for.
+    report.Show(last);
+    report.Show(report.AddColumn(report.AddTable(L"Other"), L"Amount", ztFieldValueTypeStringField, 1));
+    report.Show(Lookalike(amount, L"ORDERS", L"AMOUNT"));
+
+    const Copy copy(report.Document());
+    EXPECT_EQ(copy.Result(1), copy.Column(L"Other", L"Amount"));
+    EXPECT_EQ(copy.Result(2), copy.Column(L"Orders", L"Amount"));
+}
+
+TEST_F(DeepCopy, RebuildsOrClonesWhatNoCollectionHolds) {
+    const auto special = Create<IKPLSpecialField>(CLSID_SpecialField);
+    special->put_SpecialType(ztSpecialFieldTypePageNumber);
+    report.SortBy(report.AddSum(amount, report.GroupBy(date)), ztSortDirectionAscendingOrder);
+    report.Definition()->put_ResultFields(CollectionOf<IKPLFields>(CLSID_Fields, special, special).Get());
+
+    const Copy copy(report.Document());
+    EXPECT_TRUE(Equal(report.Document(), copy.document));
+    EXPECT_NE(copy.Result(0), Field(special));
+    EXPECT_NE(copy.Result(0), copy.Result(1));
+    EXPECT_EQ(Follow(copy.SortField(0), &IKPLSummaryField::get_SummarizedField), copy.Column(L"Orders", L"Amount"));
+    EXPECT_EQ(Follow(copy.SortField(0), &IKPLSummaryField::get_Group), copy.Group(0));
+}
+
+TEST_F(DeepCopy, KeepsNullEntriesAndReferencesInPlace) {
+    report.Show(nullptr);
+    AddTo(&Definition::get_Groups, nullptr);
+    report.AddSum(amount, CloneOf(report.GroupBy(date)));
+    report.SortBy(nullptr, ztSortDirectionAscendingOrder);
+
+    const Copy copy(report.Document());
+    EXPECT_FALSE(copy.Result(0));
+    EXPECT_FALSE(copy.Group(0));
+    EXPECT_FALSE(copy.SortField(0));
+    EXPECT_EQ(Follow(copy.Result(1), &IKPLSummaryField::get_Group), copy.Group(1));
+}
+
+TEST_F(DeepCopy, GivesOptionsToAGroupWithoutAny) {
+    report.GroupBy(date)->put_Options(nullptr);
+    EXPECT_TRUE(QueryAs<IKPLDateGroupOptions>(Fetch(Copy(report.Document()).Group(0), &IKPLGroup::get_Options)));
+}
+
+TEST_F(DeepCopy, FailsForAFieldThatTheDocumentLacks) {
+    const Field strangers[] = {
+        Lookalike(amount, L"Returns", L"Amount"), Lookalike(amount, nullptr, L"Amount"),
+        Lookalike(amount, L"Orders", L"Weight"),  Create<IKPLField>(CLSID_FormulaField),
+        Create<IKPLField>(CLSID_ParameterField),  NewRunningTotal(L"Total", amount),
+    };
+    for (const Field& stranger : strangers) {
+        SCOPED_TRACE(testing::PrintToString(Fetch(stranger, &IKPLField::get_FormulaForm)));
+        report.Definition()->put_RecordFilter(NewFilterOn(stranger).Get());
+        EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
+    }
+}
+
+TEST_F(DeepCopy, FailsForAFieldInTheWrongCollection) {
+    for (const auto getCollection : {&Definition::get_ParameterFields, &Definition::get_RunningTotalFields}) {
+        AddTo(getCollection, amount.Get());
+        EXPECT_HR(CopyResult(), E_NOINTERFACE);
+        Fetch(report.Definition(), getCollection)->RemoveAll();
+    }
+}
+
+TEST_F(DeepCopy, FailsForACycleOfSummaries) {
+    const auto inner = Require<IKPLSummaryField>(report.AddSum(amount, nullptr).Get());
+    inner->put_SummarizedField(report.AddSum(inner, nullptr).Get());
+    EXPECT_HR(CopyResult(), E_FAIL);
+
+    inner->put_SummarizedField(amount.Get());
+    EXPECT_OK(CopyResult());
+}
+
+TEST_F(DeepCopy, LeavesTheTargetItsOldDefinitionWhenItFails) {
+    report.Show(amount);
+    report.Document()->put_Database(nullptr);
+    const auto target = examples::BuildSalesReport();
+    const auto oldDefinition = Fetch(target, &IKPLDataDocument::get_DataDefinition);
+
+    EXPECT_HR(report.Document()->CopyTo(target.Get(), VARIANT_TRUE), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_FALSE(TakeErrorDescription().IsEmpty());
+    EXPECT_EQ(Fetch(target, &IKPLDocument::get_Name), L"Report");
+    EXPECT_TRUE(ItemsOf(Fetch(Fetch(target, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables)).empty());
+    EXPECT_EQ(Fetch(target, &IKPLDataDocument::get_DataDefinition), oldDefinition);
+}
+
+}  // namespace
+}  // namespace tarnel::test
