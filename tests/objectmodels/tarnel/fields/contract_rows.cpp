@@ -106,17 +106,6 @@ void FillValues(IKPLValues& values) {
     values.Add(Variant::FromDispatch(Filled<IKPLValue>(CLSID_ParameterFieldRangeValue)));
 }
 
-void FillGroup(IKPLGroup& group) {
-    group.put_ConditionField(Filled<IKPLField>(CLSID_DBField).Get());
-    group.put_Options(Filled<IKPLGroupOptions>(CLSID_DateGroupOptions).Get());
-}
-
-void FillGroupOptions(IKPLGroupOptions&) {}
-
-void FillDateGroupOptions(IKPLDateGroupOptions& options) {
-    options.put_DateCondition(ztDateConditionQuarterly);
-}
-
 const ContractRows kRows{
     Row(CLSID_DBField, FillDBField, {.sharesContent = true}),
     Row(CLSID_FormulaField, FillFormulaField),
@@ -133,9 +122,6 @@ const ContractRows kRows{
     Row(CLSID_ParameterFieldRangeValue, FillRangeValue,
         {.opensWith = {IID_IKPLValue, IID_IKPLParameterFieldValue, IID_IKPLParameterFieldRangeValue}}),
     Row(CLSID_Values, FillValues),
-    Row(CLSID_Group, FillGroup),
-    Row(CLSID_GroupOptions, FillGroupOptions, {.filledEqualsNew = true}),
-    Row(CLSID_DateGroupOptions, FillDateGroupOptions, {.opensWith = {IID_IKPLDateGroupOptions, IID_IKPLGroupOptions}}),
 };
 
 }  // namespace

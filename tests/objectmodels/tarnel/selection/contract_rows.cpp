@@ -41,8 +41,19 @@ void FillAlerts(IKPLAlerts& alerts) {
     alerts.Add(Filled<IKPLAlert>(CLSID_Alert).Get());
 }
 
+void FillGroup(IKPLGroup& group) {
+    group.put_ConditionField(Filled<IKPLField>(CLSID_DBField).Get());
+    group.put_Options(Filled<IKPLGroupOptions>(CLSID_DateGroupOptions).Get());
+}
+
 void FillGroups(IKPLGroups& groups) {
     groups.Add(Filled<IKPLGroup>(CLSID_Group).Get());
+}
+
+void FillGroupOptions(IKPLGroupOptions&) {}
+
+void FillDateGroupOptions(IKPLDateGroupOptions& options) {
+    options.put_DateCondition(ztDateConditionQuarterly);
 }
 
 void FillBooleanGroupOptions(IKPLBooleanGroupOptions& options) {
@@ -99,7 +110,10 @@ const ContractRows kRows{
         {.interfaces = {IID_IKPLAlerts, IID_IDispatch, IID_ISupportErrorInfo, __uuidof(IZtSAXEventHandler),
                         __uuidof(IZtXmlSerialize), __uuidof(ISPersistXml), IID_IMarshal, IID_IKPLObject},
          .refusesAggregation = true}),
+    Row(CLSID_Group, FillGroup),
     Row(CLSID_Groups, FillGroups, {.marshalerLast = true}),
+    Row(CLSID_GroupOptions, FillGroupOptions, {.filledEqualsNew = true}),
+    Row(CLSID_DateGroupOptions, FillDateGroupOptions, {.opensWith = {IID_IKPLDateGroupOptions, IID_IKPLGroupOptions}}),
     Row(CLSID_BooleanGroupOptions, FillBooleanGroupOptions,
         {.opensWith = {IID_IKPLBooleanGroupOptions, IID_IKPLGroupOptions}}),
     Row(CLSID_SpecifiedGroupOptions, FillSpecifiedGroupOptions,

@@ -1,0 +1,217 @@
+#include <limits>
+
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+using Range = IKPLParameterFieldRangeValue;
+
+constexpr auto kOpen = ztRangeValueBoundTypeNoBound;
+constexpr auto kExclusive = ztRangeValueBoundTypeExclusive;
+constexpr auto kInclusive = ztRangeValueBoundTypeInclusive;
+
+constexpr DATE kFifthOfMarch2004 = 38051;
+constexpr DATE kAfterTheYear9999 = 3e6;
+
+ComPtr<IKPLConstantValue> Constant(const VARIANT& value) {
+    auto constant = Create<IKPLConstantValue>(CLSID_ConstantValue);
+    Check(constant->put_Value(value));
+    return constant;
+}
+
+ComPtr<Range> NewRange(const Variant& begin, ZtRangeValueBoundTypeEnum lower, const Variant& end,
+                       ZtRangeValueBoundTypeEnum upper) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    Check(values->AddRangeValue(begin, lower, end, upper));
+    return Require<Range>(Fetch(values, &IKPLValues::get_Item, 0).Get());
+}
+
+Bstr FormulaText(const ComPtr<IKPLValue>& value) {
+    return Fetch(value, &IKPLValue::ComputeText);
+}
+
+Bstr DisplayText(const ComPtr<IKPLValue>& value, HxLocale locale = hxLocaleEnglishUS) {
+    return Fetch(value, &IKPLValue::DisplayText, locale);
+}
+
+TEST(ValueTexts, AFormulaTextIsALiteral) {
+    const std::pair<Variant, const wchar_t*> cases[] = {
+        {Variant(), L""},
+        {Variant::Zeroed(VT_NULL), L""},
+        {Variant::Zeroed(VT_ERROR), L""},
+        {Variant::FromDispatch(Create<IDispatch>(CLSID_Strings)), L""},
+        {VariantOf(VT_I1, L"-5"), L"-5"},
+        {VariantOf(VT_UI1, L"255"), L"255"},
+        {VariantOf(VT_I4, L"-2147483648"), L"-2147483648"},
+        {VariantOf(VT_UI4, L"4294967295"), L"4294967295"},
+        {VariantOf(VT_INT, L"-1234567"), L"-1234567"},
+        {VariantOf(VT_I8, L"9007199254740993"), L"9007199254740993"},
+        {VariantOf(VT_R4, L"2.5"), L"2.5"},
+        {Variant(1200.0), L"1200"},
+        {Variant(-std::numeric_limits<double>::infinity()), L"-INF"},
+        {VariantOf(VT_CY, L"1234.5600"), L"1234.56"},
+        {VariantOf(VT_DECIMAL, L"0.1234567890123456789"), L"0.123456789012346"},
+        {Variant(true), L"true"},
+        {Variant(false), L"false"},
+        {Variant::FromDate(0), L"Date(1899, 12, 30)"},
+        {Variant::FromDate(0.5), L"Time(12, 0, 0)"},
+        {Variant::FromDate(kFifthOfMarch2004), L"Date(2004, 3, 5)"},
+        {Variant::FromDate(kFifthOfMarch2004 + (14 * 60 + 7) / 1440.0), L"DateTime(2004, 3, 5, 14, 7, 0)"},
+        {Variant(Bstr()), LR"("")"},
+        {Variant(LR"("hi"\)"), LR"("""hi""\")"},
+        {Variant(Bstr(std::wstring_view(L"a\0b", 3))), LR"("a")"},
+    };
+    for (const auto& [value, text] : cases) {
+        EXPECT_EQ(FormulaText(Constant(value)), text) << testing::PrintToString(value);
+    }
+}
+
+TEST(ValueTexts, ADisplayTextFollowsTheLocale) {
+    const struct {
+        Variant value;
+        HxLocale locale;
+        const wchar_t* text;
+    } cases[] = {
+        {Variant(), hxLocaleGerman, L""},
+        {Variant::Zeroed(VT_NULL), hxLocaleGerman, L""},
+        {Variant(Bstr()), hxLocaleGerman, nullptr},
+        {Variant(LR"(say "1.5")"), hxLocaleGerman, LR"(say "1.5")"},
+        {Variant(2.5), hxLocaleGerman, L"2,5"},
+        {Variant(true), hxLocaleEnglishUS, L"True"},
+        {Variant(true), hxLocaleNeutral, L"1"},
+        {Variant::FromDate(kFifthOfMarch2004), hxLocaleEnglishUS, L"3/5/2004"},
+    };
+    for (const auto& [value, locale, text] : cases) {
+        EXPECT_EQ(DisplayText(Constant(value), locale), text) << testing::PrintToString(value);
+    }
+}
+
+TEST(ValueTexts, AValueThatCannotBeWrittenFailsAndSoDoesItsRange) {
+    const Variant invalid = Variant::FromDate(kAfterTheYear9999);
+    const ComPtr<IKPLValue> values[] = {Constant(invalid), NewRange(invalid, kOpen, Variant(1L), kOpen),
+                                        NewRange(Variant(1L), kOpen, invalid, kOpen)};
+    Bstr text;
+    for (const ComPtr<IKPLValue>& value : values) {
+        EXPECT_HR(value->ComputeText(text.Put()), E_INVALIDARG);
+        EXPECT_HR(value->DisplayText(hxLocaleEnglishUS, text.Put()), DISP_E_TYPEMISMATCH);
+    }
+    EXPECT_HR(Constant(Variant::FromDate(0))->DisplayText(hxLocaleEnglishUS, text.Put()), E_INVALIDARG);
+}
+
+TEST(ValueTexts, AnExpressionIsItsOwnText) {
+    const auto value = Create<IKPLExpressionValue>(CLSID_ExpressionValue);
+    value->put_Expression(L""_b);
+    EXPECT_EQ(FormulaText(value), nullptr);
+
+    value->put_Expression(LR"("a" + 1.5)"_b);
+    EXPECT_EQ(FormulaText(value), LR"("a" + 1.5)");
+    EXPECT_EQ(DisplayText(value, hxLocaleGerman), LR"("a" + 1.5)");
+}
+
+TEST(ValueTexts, ARangeShowsItsBounds) {
+    const Variant one(1L);
+    const Variant five(5L);
+    const struct {
+        ComPtr<Range> range;
+        const wchar_t* formula;
+        const wchar_t* display;
+    } cases[] = {
+        {Create<Range>(CLSID_ParameterFieldRangeValue), L" to ", L"( - )"},
+        {NewRange(one, kInclusive, five, kInclusive), L"1 to 5", L"[1 - 5]"},
+        {NewRange(one, kExclusive, five, kInclusive), L"1 _to 5", L"(1 - 5]"},
+        {NewRange(one, kInclusive, five, kExclusive), L"1 to_ 5", L"[1 - 5)"},
+        {NewRange(one, kExclusive, five, kExclusive), L"1 _to_ 5", L"(1 - 5)"},
+        {NewRange(Variant(L"A\""), kOpen, five, kOpen), LR"("A""" to 5)", LR"(("A""" - "5"))"},
+        {NewRange(five, kOpen, Variant(L"M"), kOpen), LR"(5 to "M")", L"(5 - M)"},
+    };
+    for (const auto& [range, formula, display] : cases) {
+        EXPECT_EQ(FormulaText(range), formula);
+        EXPECT_EQ(DisplayText(range), display);
+    }
+}
+
+TEST(Value, EqualsByWhatItHoldsAndOnlyWithinItsClass) {
+    EXPECT_TRUE(Equal(Constant(Variant(5L)), Constant(Variant(5.0))));
+    EXPECT_FALSE(Equal(Constant(Variant(L"abc")), Constant(Variant(L"ABC"))));
+    EXPECT_FALSE(Equal(Constant(Variant()), Constant(Variant::Zeroed(VT_NULL))));
+
+    const auto discrete = Create<IKPLValue>(CLSID_ParameterFieldDiscreteValue);
+    EXPECT_FALSE(Equal(Constant(Variant()), discrete));
+    EXPECT_HR(Constant(Variant())->CopyTo(discrete.Get(), VARIANT_TRUE), E_NOINTERFACE);
+}
+
+TEST(Value, SharesAnObjectEvenWithADeepClone) {
+    const Variant object = Variant::FromDispatch(Create<IDispatch>(CLSID_Strings));
+    EXPECT_EQ(Fetch(CloneOf(Constant(object)), &IKPLConstantValue::get_Value), object);
+}
+
+TEST(Values, AddsAValueItselfAndWrapsAnythingPlain) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    const ComPtr<IKPLValue> own = Constant(Variant(1L));
+    Variant object = Variant::FromUnknown(own);
+    Variant text(L"North");
+    ASSERT_OK(values->Add(ByReference(object)));
+    ASSERT_OK(values->Add(ByReference(text)));
+    ASSERT_OK(values->Add(Variant()));
+    text = Variant(L"changed afterwards");
+
+    const auto items = ItemsOf(values);
+    ASSERT_EQ(items.size(), 3U);
+    EXPECT_EQ(items[0], own);
+    EXPECT_TRUE(Equal(items[1], Constant(Variant(L"North"))));
+    EXPECT_TRUE(Equal(items[2], Constant(Variant())));
+}
+
+TEST(Values, AddsNothingWhenItFails) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    EXPECT_HR(values->Add(Variant::FromDispatch(nullptr)), E_INVALIDARG);
+    EXPECT_HR(values->Add(Variant::FromDispatch(Create<IDispatch>(CLSID_DBField))), E_INVALIDARG);
+
+    VARIANT nonsense{};
+    nonsense.vt = 127;
+    EXPECT_HR(values->Add(nonsense), DISP_E_BADVARTYPE);
+    EXPECT_HR(values->AddRangeValue(nonsense, kOpen, Variant(), kOpen), DISP_E_BADVARTYPE);
+    EXPECT_HR(values->AddRangeValue(Variant(), kOpen, nonsense, kOpen), DISP_E_BADVARTYPE);
+    EXPECT_EQ(Fetch(values, &IKPLValues::get_Count), 0);
+}
+
+TEST(Values, CannotBeCopiedWithANullEntry) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    ASSERT_OK(values->Insert(0, nullptr));
+    ComPtr<IKPLValues> clone;
+    EXPECT_HR(values->Clone(VARIANT_TRUE, clone.Put()), E_INVALIDARG);
+    EXPECT_HR(values->Clone(VARIANT_FALSE, clone.Put()), E_INVALIDARG);
+}
+
+TEST(Values, HasThisXmlForm) {
+    const auto expression = Create<IKPLExpressionValue>(CLSID_ExpressionValue);
+    expression->put_Expression(L"Today"_b);
+    const auto discrete = Create<IKPLParameterFieldDiscreteValue>(CLSID_ParameterFieldDiscreteValue);
+    discrete->put_Description(L"Up there"_b);
+    discrete->put_Value(Variant(L"North"));
+
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    values->Add(Variant(5L));
+    values->Add(Variant::FromDispatch(expression));
+    values->Add(Variant::FromDispatch(discrete));
+    values->AddRangeValue(Variant(1L), kOpen, Variant(9L), kExclusive);
+    ExpectXmlForm(values.Get(),
+                  LR"(
+        <Value xsi:type='BrimvaleReports.ConstantValue' version='2'><Value VariantType='Integer'>5</Value></Value>
+        <Value xsi:type='BrimvaleReports.ExpressionValue' version='2'><Expression>Today</Expression></Value>
+        <Value xsi:type='BrimvaleReports.ParameterFieldDiscreteValue' version='2'>
+            <Description>Up there</Description>
+            <Value VariantType='String'>North</Value>
+        </Value>
+        <Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'>
+            <Description/>
+            <LowerBound>Unbounded</LowerBound>
+            <UpperBound>Exclusive</UpperBound>
+            <BeginValue VariantType='Integer'>1</BeginValue>
+            <EndValue VariantType='Integer'>9</EndValue>
+        </Value>)");
+}
+
+}  // namespace
+}  // namespace tarnel::test
