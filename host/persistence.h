@@ -16,7 +16,8 @@ namespace tarnel::host {
 ComPtr<IXMLDOMDocument> NewDocument();
 ComPtr<IXMLDOMDocument> ParseDocument(std::wstring_view xml);
 
-/// The root element as text, without added indentation. Comments and processing instructions are left out.
+/// The root element as text, without added indentation. Comments and processing instructions are left out, and
+/// under Wine so are the namespace declarations of a document that was parsed.
 std::wstring XmlOf(IXMLDOMDocument* document);
 
 /// A document whose root element, "Object", holds the object.

@@ -1,0 +1,299 @@
+#include <climits>
+#include <filesystem>
+
+#include "tests/objectmodels/tarnel/records/rowset_testing.h"
+#include "tests/support/xml_testing.h"
+
+namespace tarnel::test {
+namespace {
+
+constexpr HRESULT kNoSuchColumn = HRESULT_FROM_WIN32(ERROR_INVALID_INDEX);
+
+const Columns kOneNumber{{L"N", ztFieldValueTypeInt32sField, 4}};
+
+/// XMLData, in the form that Members gives to a hand-written text.
+std::wstring PlainXml(const ComPtr<IKPLRowset>& rowset) {
+    std::wstring xml(Fetch(rowset, &IKPLRowset::get_XMLData).View());
+    std::erase_if(xml, [](wchar_t character) { return character == L'\r' || character == L'\t'; });
+    return Members(xml);
+}
+
+/// What stands between the first `before` and the next `after`, or "(none)".
+std::wstring Between(const std::wstring& text, std::wstring_view before, std::wstring_view after) {
+    const size_t found = text.find(before);
+    if (found == text.npos) return L"(none)";
+    const size_t start = found + before.size();
+    return text.substr(start, text.find(after, start) - start);
+}
+
+/// Batches of the given sizes, whose one value counts up from 0 and is also the key.
+Batches Counting(std::initializer_list<long> sizes) {
+    Batches batches;
+    for (long next = 0; const long size : sizes) {
+        batches.push_back({next, {}});
+        for (long row = 0; row < size; ++row) {
+            batches.back().rows.push_back({Variant(next++)});
+        }
+    }
+    return batches;
+}
+
+/// Saves a selection into a document and, if that succeeds, loads it into `loaded`.
+HRESULT Select(const ComPtr<IKPLRowset>& rowset, const ComPtr<IKPLRowset>& loaded, long startRow, long startCol,
+               long rows, long columns, bool specialFields = true) {
+    const Variant document = Variant::FromUnknown(host::NewDocument());
+    const HRESULT result =
+        rowset->SaveToXMLEx(document, startRow, startCol, rows, columns, ToVariantBool(specialFields));
+    if (SUCCEEDED(result)) Check(loaded->LoadFromXML(document));
+    return result;
+}
+
+TEST(Rowset, StartsWithTheseNumbersAndKnowsItsTotalUnlessMarked) {
+    const auto rowset = NewRowset();
+    EXPECT_EQ(Fetch(rowset, &IKPLRowset::get_TotalRecordCount), 0);
+    EXPECT_EQ(Fetch(rowset, &IKPLRowset::get_FirstRecordKey), -1);
+    EXPECT_EQ(Fetch(rowset, &IKPLRowset::get_BatchSize), 100);
+    EXPECT_TRUE(Fetch(rowset, &IKPLRowset::get_IsRecordKeyConsecutive));
+
+    for (const auto& [total, known] : {std::pair{0L, true}, {-2L, true}, {-1L, false}, {LONG_MAX, false}}) {
+        rowset->put_TotalRecordCount(total);
+        EXPECT_EQ(Fetch(rowset, &IKPLRowset::get_IsTotalRecordKnown), known) << total;
+    }
+}
+
+TEST(RowsetSaving, WritesThisDocumentAndEmbedsTheMetaDataOnlyInTheFullForm) {
+    const auto rowset = NewRowset({{L"City", ztFieldValueTypeStringField, 30}, {L"N", ztFieldValueTypeInt16sField, 2}},
+                                  {{5, {{Variant(L"Oslo"), Variant(1L)}, {Variant::Zeroed(VT_NULL), Variant(2L)}}},
+                                   {7, {}},
+                                   {-1, {{Variant(L"short")}}}});
+    QueryAs<IKPLDBField>(ItemsOf(FieldsOf(rowset))[0])->put_TableAlias(L"Sites"_b);
+    Fetch(rowset, &IKPLRowset::get_RecordBatches)->Insert(0, nullptr);
+    const std::wstring schema =
+        LR"(
+        <xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'
+             xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>
+        <s:Schema ID='RowsetSchema'>
+            <s:ElementType name='row'>
+                <s:AttributeType name='C0' rs:name='Sites.City' rs:nullable='true'>
+                    <s:datatype dt:type='string' dt:maxLength='30'/>
+                </s:AttributeType>
+                <s:AttributeType name='C1' rs:name='N' rs:nullable='true'>
+                    <s:datatype dt:type='int' dt:maxLength='4'/>
+                </s:AttributeType>
+            </s:ElementType>)";
+    const std::wstring data =
+        LR"(
+        </s:Schema>
+        <rs:data><z:row C0='Oslo' C1='1' __FirstRecNum_='5'/><z:row C1='2'/><z:row C0='short'/></rs:data>
+        </xml>)";
+    EXPECT_EQ(PlainXml(rowset), Members(schema + data));
+
+    for (const XmlPath path : kBothPaths) {
+        const std::wstring metaData = L"<MetaData xsi:type='BrimvaleReports.RowsetMetaData' version='2'>" +
+                                      SavedMembers(path, Fetch(rowset, &IKPLRowset::get_MetaData).Get()) +
+                                      L"</MetaData>";
+        EXPECT_EQ(SavedMembers(path, rowset.Get()), Members(schema + metaData + data + LR"(
+            <TotalRecordCount>0</TotalRecordCount>
+            <FirstRecordKey>-1</FirstRecordKey>
+            <RecordKeyConsecutive>true</RecordKeyConsecutive>
+            <BatchSize>100</BatchSize>)"));
+    }
+}
+
+// On the text as it is written, since the comparisons above do not see namespace declarations under Wine.
+TEST(RowsetSaving, DeclaresTheNamespacesOfAdoOnItsRoot) {
+    const auto rowset = NewRowset(kOneNumber);
+    for (const std::wstring& xml :
+         {std::wstring(Fetch(rowset, &IKPLRowset::get_XMLData).View()),
+          host::XmlOf(host::SaveToDom(rowset.Get(), nullptr).Get()), host::WriteXml(rowset.Get())}) {
+        EXPECT_EQ(Between(xml, L"<xml ", L">"),
+                  LR"(xmlns:s="uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882" )"
+                  LR"(xmlns:dt="uuid:C2F41010-65B3-11d1-A29F-00AA00C14882" )"
+                  LR"(xmlns:rs="urn:schemas-microsoft-com:rowset" xmlns:z="#RowsetSchema")");
+    }
+}
+
+TEST(RowsetSaving, DeclaresAColumnByTheTypeOfItsField) {
+    const struct {
+        ZtFieldValueTypeEnum type;
+        long length;
+        const wchar_t* name;
+        const wchar_t* maxLength;
+    } cases[] = {
+        {ztFieldValueTypeInt8uField, 1, L"int", L"4"},
+        {ztFieldValueTypeInt32uField, 0, L"ui4", L"4"},
+        {ztFieldValueTypeCurrencyField, 0, L"number", L"8"},
+        {ztFieldValueTypeBooleanField, 1, L"boolean", L"2"},
+        {ztFieldValueTypeTimeField, 3, L"dateTime", L"3"},
+        {ztFieldValueTypePersistentMemoField, -1, L"string", L"2147483647"},
+        {ztFieldValueTypeBlobField, -1, L"", L"-1"},
+        {ztFieldValueTypeInt64sField, 8, L"", L"8"},
+    };
+    for (const auto& [type, length, name, maxLength] : cases) {
+        const std::wstring xml = PlainXml(NewRowset({{L"F", type, length}}));
+        EXPECT_EQ(Between(xml, L"dt:type=\"", L"\""), name) << type;
+        EXPECT_EQ(Between(xml, L"dt:maxLength=\"", L"\""), maxLength) << type;
+    }
+}
+
+TEST(RowsetSaving, WritesAValueByItsOwnType) {
+    Variant one = Variant::Zeroed(VT_BOOL);
+    one.boolVal = 1;
+    const std::pair<Variant, const wchar_t*> cases[] = {
+        {Variant(), L"(none)"},
+        {Variant(Bstr()), L""},
+        {one, L"true"},
+        {Variant(false), L"false"},
+        {VariantOf(VT_I1, L"-7"), L"-7"},
+        {VariantOf(VT_I8, L"-9007199254740993"), L"-9007199254740993"},
+        {VariantOf(VT_UINT, L"4000000000"), L"4000000000"},
+        {Variant(0.1 + 0.2), L"0.3"},
+        {VariantOf(VT_CY, L"12.5"), L"12.5"},
+        {VariantOf(VT_DECIMAL, L"-0.125"), L"-0.125"},
+        {Variant::FromDate(38053.375), L"2004-3-7T9:0:0.0"},
+        {Bytes("f"), L"Zg=="},
+        {Bytes(""), L""},
+        {Variant::Zeroed(VT_ERROR), L""},
+    };
+    for (const auto& [value, text] : cases) {
+        const auto rowset = NewRowset(kOneNumber, {{0, {{value}}}});
+        for (const std::wstring& xml : {PlainXml(rowset), SavedMembers(XmlPath::streaming, rowset.Get())}) {
+            EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text) << testing::PrintToString(value);
+        }
+    }
+}
+
+TEST(RowsetSaving, AWholeSaveWritesEveryRowWhateverTheBatchSize) {
+    const auto rowset = NewRowset(kOneNumber, Counting({3, 4}));
+    for (const long batchSize : {2, 0, -1}) {
+        rowset->put_BatchSize(batchSize);
+        const auto loaded = NewRowset();
+        ASSERT_OK(loaded->put_XMLData(Fetch(rowset, &IKPLRowset::get_XMLData).Get()));
+        EXPECT_EQ(BatchesOf(loaded), Counting({3, 4}));
+        host::ReadXml(loaded.Get(), host::WriteXml(rowset.Get()));
+        EXPECT_TRUE(Equal(loaded, rowset));
+    }
+}
+
+TEST(RowsetSaving, SelectsRowsByPosition) {
+    const struct {
+        long batchSize;
+        long start;
+        long count;
+        HRESULT result;
+        std::string rows{};  ///< Each batch's key, then its values.
+    } cases[] = {
+        {3, 4, -1, S_OK, "[3]45[6]67"},
+        {3, 2, 2, S_OK, "[0]2[3]3"},
+        {3, 1, 1, S_OK, "[0]1"},
+        {3, 7, 2, S_OK, "[6]7"},
+        {3, 8, 1, S_OK},
+        {3, 99, -1, S_OK},
+        {3, 99, 0, S_OK},
+        {1, 1, -1, S_OK, "[3]345[6]67"},
+        {0, 1, 0, S_OK},
+        {0, 1, -1, E_INVALIDARG},
+        {0, 0, 1, E_INVALIDARG},
+        {3, -1, 2, E_INVALIDARG},
+        {3, 7, 3, DISP_E_BADINDEX},
+        {3, 2, LONG_MAX, DISP_E_BADINDEX},
+        {1, LONG_MAX, LONG_MAX, DISP_E_BADINDEX},
+    };
+    const auto rowset = NewRowset(kOneNumber, Counting({3, 3, 2}));
+    for (const auto& [batchSize, start, count, result, rows] : cases) {
+        SCOPED_TRACE(testing::Message() << count << " from " << start << " in batches of " << batchSize);
+        rowset->put_BatchSize(batchSize);
+        const auto loaded = NewRowset();
+        EXPECT_HR(Select(rowset, loaded, start, 0, count, -1), result);
+
+        std::string written;
+        for (const Batch& batch : BatchesOf(loaded)) {
+            written += "[" + std::to_string(batch.key) + "]";
+            for (const std::vector<Variant>& row : batch.rows) {
+                written += std::to_string(row[0].lVal);
+            }
+        }
+        EXPECT_EQ(written, rows);
+    }
+}
+
+TEST(RowsetSaving, SelectsColumnsWithOrWithoutSpecialFields) {
+    const auto rowset = NewRowset({kOneNumber[0], kOneNumber[0]}, {{0, {{Variant(0L), Variant(1L), Variant(2L)}}}});
+    const auto special = Create<IKPLField>(CLSID_SpecialField);
+    special->put_Type(ztFieldValueTypeInt32sField);
+    FieldsOf(rowset)->Insert(1, special.Get());
+
+    const struct {
+        long start;
+        long count;
+        bool specialFields;
+        std::vector<Variant> values;
+    } cases[] = {
+        {0, -1, false, {Variant(0L), Variant(2L)}},
+        {0, 2, false, {Variant(0L)}},
+        {2, LONG_MAX, true, {Variant(2L)}},
+        {1, 1, false, {}},
+        {0, 0, true, {}},
+    };
+    const auto loaded = NewRowset();
+    for (const auto& [start, count, specialFields, values] : cases) {
+        ASSERT_OK(Select(rowset, loaded, 0, start, -1, count, specialFields));
+        EXPECT_EQ(BatchesOf(loaded), (Batches{{0, {values}}})) << count << " from " << start;
+    }
+    ASSERT_OK(Select(rowset, loaded, 0, 0, -1, -1));
+    EXPECT_EQ(ColumnsOf(loaded).size(), 3U);
+    EXPECT_HR(Select(rowset, loaded, 0, -1, -1, -1), kNoSuchColumn);
+    EXPECT_HR(Select(rowset, loaded, 0, 3, -1, -1), kNoSuchColumn);
+}
+
+TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
+    const auto withoutFields = NewRowset();
+    Fetch(withoutFields, &IKPLRowset::get_MetaData);
+    const auto withNullField = NewRowset(kOneNumber);
+    FieldsOf(withNullField)->Add(nullptr);
+    const std::pair<ComPtr<IKPLRowset>, HRESULT> cases[] = {
+        {NewRowset(), E_UNEXPECTED},
+        {withoutFields, kNoSuchColumn},
+        {withNullField, E_POINTER},
+        {NewRowset(kOneNumber, {{0, {{Variant::FromDate(1e9)}}}}), DISP_E_TYPEMISMATCH},
+    };
+    for (const auto& failing : cases) {
+        const ComPtr<IKPLRowset>& rowset = failing.first;
+        EXPECT_HR(rowset->get_XMLData(Bstr().Put()), failing.second);
+        EXPECT_HR(Guard([&] { host::WriteXml(rowset.Get()); }), failing.second);
+
+        const auto document = host::ParseDocument(L"<Object/>");
+        const auto element = Fetch(document, &IXMLDOMDocument::get_documentElement);
+        EXPECT_HR(QueryAs<ISPersistXml>(rowset)->Save(element.Get(), TRUE, nullptr), failing.second);
+        EXPECT_EQ(host::XmlOf(document.Get()), L"<Object/>");
+    }
+}
+
+TEST(RowsetSaving, KeepsEveryCharacterThroughAFileAStreamAndAString) {
+    const Batches batches{{0, {{Variant(L" <a b='c'>&amp;\"\u00E4\u79D8\U0001F600\tx\r\ny\n ")}}}};
+    const auto rowset = NewRowset({{L"Text", ztFieldValueTypeStringField, 50}}, batches);
+
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tarnel_rowset.xml";
+    Variant fileName(file.c_str());
+    const auto fromFile = NewRowset();
+    EXPECT_OK(rowset->SaveToXML(ByReference(fileName)));
+    EXPECT_OK(fromFile->LoadFromXML(ByReference(fileName)));
+    EXPECT_EQ(BatchesOf(fromFile), batches);
+    std::filesystem::remove(file);
+    EXPECT_TRUE(FAILED(rowset->SaveToXML(Variant((file / "below.xml").c_str()))));
+
+    ComPtr<IStream> stream;
+    ASSERT_OK(CreateStreamOnHGlobal(nullptr, TRUE, stream.Put()));
+    const auto fromStream = NewRowset();
+    EXPECT_OK(rowset->SaveToXML(Variant::FromUnknown(stream)));
+    stream->Seek({}, STREAM_SEEK_SET, nullptr);
+    EXPECT_OK(fromStream->LoadFromXML(Variant::FromUnknown(stream)));
+    EXPECT_EQ(BatchesOf(fromStream), batches);
+
+    const auto fromString = NewRowset();
+    EXPECT_OK(fromString->put_XMLData(Fetch(rowset, &IKPLRowset::get_XMLData).Get()));
+    EXPECT_EQ(BatchesOf(fromString), batches);
+}
+
+}  // namespace
+}  // namespace tarnel::test
