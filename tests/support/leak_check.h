@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
-#include <bit>
 #include <list>
 #include <vector>
 
@@ -15,7 +14,8 @@ namespace tarnel::test {
 /// A function that a loaded DLL exports, or null.
 template <class Function>
 Function Export(HMODULE library, const char* name) {
-    return std::bit_cast<Function>(GetProcAddress(library, name));
+    void* address = reinterpret_cast<void*>(GetProcAddress(library, name));
+    return reinterpret_cast<Function>(address);
 }
 
 /// Whether tarnel.dll is loaded and its DllCanUnloadNow refuses.
