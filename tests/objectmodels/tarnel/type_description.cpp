@@ -4,29 +4,24 @@
 #include <array>
 #include <span>
 
+#include "uvel_util/xplatlib/variantutil_x.h"
+
 namespace tarnel::test {
 namespace {
 
-ComPtr<ITypeInfo> Implemented(ITypeInfo& type, UINT index) {
-    return Fetch(type, &ITypeInfo::GetRefTypeInfo, Fetch(type, &ITypeInfo::GetRefTypeOfImplType, index));
-}
-
-TYPEATTR AttributesOf(ITypeInfo& type) {
-    TYPEATTR* borrowed = Fetch(type, &ITypeInfo::GetTypeAttr);
-    const TYPEATTR attributes = *borrowed;
-    type.ReleaseTypeAttr(borrowed);
-    return attributes;
-}
-
 MethodDescription DescribeMethod(ITypeInfo& type, UINT index) {
     FUNCDESC* function = Fetch(type, &ITypeInfo::GetFuncDesc, index);
-    Bstr name;
-    Check(type.GetDocumentation(function->memid, name.Put(), nullptr, nullptr, nullptr));
-
-    MethodDescription method{name.Get(), function->memid, function->invkind, function->oVft / sizeof(void*), {}, false};
+    MethodDescription method{.name = NameOf(type, function->memid),
+                             .id = function->memid,
+                             .kind = function->invkind,
+                             .slot = function->oVft / sizeof(void*),
+                             .parameters = {},
+                             .defaults = {},
+                             .hidden = (function->wFuncFlags & FUNCFLAG_FHIDDEN) != 0};
     for (const ELEMDESC& parameter : std::span(function->lprgelemdescParam, function->cParams)) {
         method.parameters.push_back(parameter.tdesc.vt);
-        method.hasResult = (parameter.paramdesc.wParamFlags & PARAMFLAG_FRETVAL) != 0;
+        if (!(parameter.paramdesc.wParamFlags & PARAMFLAG_FHASDEFAULT)) continue;
+        Check(VariantUtil::GetLong(parameter.paramdesc.pparamdescex->varDefaultValue, method.defaults.emplace_back()));
     }
     type.ReleaseFuncDesc(function);
     return method;
@@ -41,15 +36,38 @@ HRESULT Dispatch(IUnknown* object, std::wstring& name, WORD flags, DISPPARAMS ar
 
 }  // namespace
 
-std::vector<MethodDescription> MethodsOf(ITypeInfo& dual) {
-    const TYPEATTR attributes = AttributesOf(dual);
-    if (attributes.guid == IID_IDispatch) return {};
-    if (attributes.typekind == TKIND_DISPATCH) return MethodsOf(*Implemented(dual, ~0U));
+TYPEATTR AttributesOf(ITypeInfo& type) {
+    TYPEATTR* borrowed = Fetch(type, &ITypeInfo::GetTypeAttr);
+    const TYPEATTR attributes = *borrowed;
+    type.ReleaseTypeAttr(borrowed);
+    return attributes;
+}
 
-    std::vector<MethodDescription> methods = MethodsOf(*Implemented(dual, 0));
-    for (UINT index = 0; index < attributes.cFuncs; ++index) {
-        methods.push_back(DescribeMethod(dual, index));
-    }
+std::wstring NameOf(ITypeInfo& type, MEMBERID member) {
+    Bstr name;
+    Check(type.GetDocumentation(member, name.Put(), nullptr, nullptr, nullptr));
+    return name.Get();
+}
+
+ComPtr<ITypeInfo> ImplementedType(ITypeInfo& type, UINT index) {
+    return Fetch(type, &ITypeInfo::GetRefTypeInfo, Fetch(type, &ITypeInfo::GetRefTypeOfImplType, index));
+}
+
+ComPtr<ITypeInfo> SlotsOf(ITypeInfo& type) {
+    return AttributesOf(type).typekind == TKIND_DISPATCH ? ImplementedType(type, ~0U) : ComPtr<ITypeInfo>(&type);
+}
+
+std::vector<MethodDescription> OwnMethodsOf(ITypeInfo& slots) {
+    std::vector<MethodDescription> methods(AttributesOf(slots).cFuncs);
+    std::ranges::generate(methods, [&, index = 0U]() mutable { return DescribeMethod(slots, index++); });
+    return methods;
+}
+
+std::vector<MethodDescription> MethodsOf(ITypeInfo& dual) {
+    if (AttributesOf(dual).guid == IID_IDispatch) return {};
+    const ComPtr<ITypeInfo> slots = SlotsOf(dual);
+    std::vector<MethodDescription> methods = MethodsOf(*ImplementedType(*slots, 0));
+    std::ranges::move(OwnMethodsOf(*slots), std::back_inserter(methods));
     return methods;
 }
 

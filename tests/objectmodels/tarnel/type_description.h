@@ -14,8 +14,20 @@ struct MethodDescription {
     INVOKEKIND kind;
     size_t slot;
     std::vector<VARTYPE> parameters;
-    bool hasResult;
+    std::vector<long> defaults;
+    bool hidden;
 };
+
+TYPEATTR AttributesOf(ITypeInfo& type);
+std::wstring NameOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL);
+
+/// The base of an interface, or an interface of a coclass.
+ComPtr<ITypeInfo> ImplementedType(ITypeInfo& type, UINT index);
+
+/// The description of an interface's method table: for a dual interface, the other of its two descriptions.
+ComPtr<ITypeInfo> SlotsOf(ITypeInfo& type);
+
+std::vector<MethodDescription> OwnMethodsOf(ITypeInfo& slots);
 
 /// The methods of a dual interface after those of IDispatch, inherited ones first.
 std::vector<MethodDescription> MethodsOf(ITypeInfo& dual);

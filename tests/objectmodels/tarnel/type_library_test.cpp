@@ -1,0 +1,84 @@
+#include <algorithm>
+
+#include "tests/objectmodels/tarnel/object_map.h"
+#include "tests/objectmodels/tarnel/type_description.h"
+#include "tests/objectmodels/tarnel/type_outline.h"
+
+namespace tarnel::test {
+namespace {
+
+const ExpectedOutlines kCommonOutlines{
+    {L"IKPLObject", L"IUnknown: Clone=auto CopyTo=auto Equals=auto"},
+};
+
+ComPtr<ITypeLib> Library() {
+    ComPtr<ITypeLib> library;
+    Check(LoadRegTypeLib(LIBID_BrimvaleReportsTarnelLib, 1, 0, 0x409, library.Put()));
+    return library;
+}
+
+std::vector<ComPtr<ITypeInfo>> AllTypes() {
+    const ComPtr<ITypeLib> library = Library();
+    std::vector<ComPtr<ITypeInfo>> types;
+    for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
+        types.push_back(Fetch(library, &ITypeLib::GetTypeInfo, index));
+    }
+    return types;
+}
+
+Bstr HelpStringOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL) {
+    Bstr help;
+    Check(type.GetDocumentation(member, nullptr, help.Put(), nullptr, nullptr));
+    return help;
+}
+
+TEST(TypeLibrary, HasTheObjectMapsClassesInItsOrderAndSixteenMore) {
+    std::vector<std::wstring> classes;
+    for (const ComPtr<ITypeInfo>& type : AllTypes()) {
+        if (AttributesOf(*type).typekind == TKIND_COCLASS) classes.push_back(NameOf(*type));
+    }
+    ASSERT_EQ(classes.size(), 96U);
+    ASSERT_EQ(std::size(kObjectMap), 80U);
+    classes.resize(std::size(kObjectMap));
+    EXPECT_TRUE(std::ranges::equal(classes, kObjectMap, {}, {}, &MappedClass::name));
+    EXPECT_EQ(classes.front(), L"DataDefinition");
+    EXPECT_EQ(classes.back(), L"AdoNetDataSet");
+}
+
+TEST(TypeLibrary, HasTheSlotsIdentifiersDefaultsFlagsAndConstantsThatClientsKnow) {
+    std::map<std::wstring, std::wstring> expected = ExpectedOutlines::All();
+    for (const ComPtr<ITypeInfo>& type : AllTypes()) {
+        const std::wstring name = NameOf(*type);
+        if (name == L"HxLocale") continue;
+        const auto listed = expected.extract(name);
+        if (!listed) continue;  // Until every subsystem has its outlines.
+        EXPECT_EQ(OutlineOf(*type), listed ? listed.mapped() : L"IKPL" + name) << name;
+    }
+    EXPECT_EQ(expected, decltype(expected)()) << "These types are missing.";
+}
+
+TEST(TypeLibrary, NamesLocalesByTheirWindowsIdentifiers) {
+    const auto types = AllTypes();
+    const auto locales = std::ranges::find(types, L"HxLocale", [](const auto& type) { return NameOf(*type); });
+    ASSERT_NE(locales, types.end());
+    const std::wstring outline = OutlineOf(**locales);
+    for (const wchar_t* constant : {L"hxLocale: Neutral=0 UserDefault=1024 SystemDefault=2048 German=1031",
+                                    L" EnglishUS=1033", L" EnglishUK=2057", L" ArabicQatar=16385"}) {
+        EXPECT_NE(outline.find(constant), outline.npos) << constant;
+    }
+}
+
+TEST(TypeLibrary, DescribesEveryTypeAndEveryVisibleMethod) {
+    for (const ComPtr<ITypeInfo>& type : AllTypes()) {
+        EXPECT_FALSE(HelpStringOf(*type).IsEmpty()) << NameOf(*type);
+        if (AttributesOf(*type).typekind != TKIND_DISPATCH) continue;
+        for (const MethodDescription& method : OwnMethodsOf(*SlotsOf(*type))) {
+            EXPECT_TRUE(method.hidden || !HelpStringOf(*type, method.id).IsEmpty()) << NameOf(*type) << method.name;
+        }
+    }
+    const auto info = Fetch(Library(), &ITypeLib::GetTypeInfoOfGuid, IID_IKPLConnectionInfo);
+    EXPECT_EQ(HelpStringOf(*info, 7), L"Check if two connectionInfos match.");
+}
+
+}  // namespace
+}  // namespace tarnel::test
