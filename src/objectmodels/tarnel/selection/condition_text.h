@@ -1,5 +1,5 @@
-// The text of a condition, in its formula form, {Orders.Total} in 1 to 5, and its display form, Total is between 1
-// and 5.
+// The two texts of a condition: its formula form, `{Orders.Total} in 1 to 5`, and its display form,
+// `Total is between 1 and 5`.
 #pragma once
 
 #include <string>

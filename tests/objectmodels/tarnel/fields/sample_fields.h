@@ -1,7 +1,6 @@
 // Fields and groups for tests to refer to.
 #pragma once
 
-#include "tests/support/patch.h"
 #include "tests/support/testing.h"
 
 namespace tarnel::test {
@@ -38,13 +37,6 @@ inline ComPtr<IKPLGroup> GroupOn(const ComPtr<IKPLField>& field, int period) {
     auto group = GroupOn(field);
     Check(group->put_Options(DateOptions(period).Get()));
     return group;
-}
-
-/// While the patch lives, get_Type of every field of this one's class fails with E_ACCESSDENIED.
-inline Patch DenyType(const ComPtr<IKPLField>& field) {
-    constexpr size_t kGetTypeSlot = 17;
-    void** slots = *reinterpret_cast<void***>(field.Get());
-    return {slots + kGetTypeSlot, +[]() -> HRESULT { return E_ACCESSDENIED; }};
 }
 
 }  // namespace tarnel::test

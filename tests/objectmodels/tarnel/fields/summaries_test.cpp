@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -241,11 +242,11 @@ TEST(Totals, ReportAFieldThatCannotTellItsType) {
     const auto summary = Summary(ztSummaryOperationMaximum, field);
     const auto total = RunningTotal(ztSummaryOperationMaximum, field);
 
-    const Patch denied = DenyType(field);
-    EXPECT_HR(summary->put_SummarizedField(field.Get()), E_ACCESSDENIED);
-    EXPECT_HR(summary->put_Operation(ztSummaryOperationSum), E_ACCESSDENIED);
-    EXPECT_HR(total->put_SummarizedField(field.Get()), E_ACCESSDENIED);
-    EXPECT_HR(total->put_Operation(ztSummaryOperationMinimum), E_ACCESSDENIED);
+    const Patch noType = FailingMethod(field.Get(), &IKPLField::get_Type);
+    EXPECT_HR(summary->put_SummarizedField(field.Get()), kPlantedFailure);
+    EXPECT_HR(summary->put_Operation(ztSummaryOperationSum), kPlantedFailure);
+    EXPECT_HR(total->put_SummarizedField(field.Get()), kPlantedFailure);
+    EXPECT_HR(total->put_Operation(ztSummaryOperationMinimum), kPlantedFailure);
 }
 
 TEST(Totals, AreDerivedAnewByACopyButNotByALoad) {

@@ -1,5 +1,7 @@
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
+#include "uvel_util/lib/group_search.h"
 
 namespace tarnel::test {
 namespace {
@@ -24,7 +26,7 @@ TEST(Group, GetsOptionsThatFitItsFirstField) {
     EXPECT_TRUE(HasPlainOptions(GroupOn(FieldOf(ztFieldValueTypeBooleanField))));
 
     const auto date = FieldOf(ztFieldValueTypeDateField);
-    const Patch denied = DenyType(date);
+    const Patch noType = FailingMethod(date.Get(), &IKPLField::get_Type);
     EXPECT_TRUE(HasPlainOptions(GroupOn(date)));
 }
 
@@ -61,6 +63,63 @@ TEST(GroupOptions, ThatArePlainEqualAnyOthersButNotTheOtherWayRound) {
     EXPECT_FALSE(Equal(weekly, plain));
     EXPECT_OK(plain->CopyTo(weekly.Get(), VARIANT_TRUE));
     EXPECT_HR(weekly->CopyTo(plain.Get(), VARIANT_TRUE), E_NOINTERFACE);
+}
+
+TEST(Groups, HaveThisXmlFormWithNewOptions) {
+    const auto groupWith = [](REFCLSID options) {
+        auto group = Create<IKPLGroup>(CLSID_Group);
+        Check(group->put_Options(Create<IKPLGroupOptions>(options).Get()));
+        return group;
+    };
+    const auto groups = CollectionOf<IKPLGroups>(CLSID_Groups, groupWith(CLSID_BooleanGroupOptions),
+                                                 groupWith(CLSID_SpecifiedGroupOptions));
+    ExpectXmlForm(groups.Get(),
+                  LR"(
+        <Group xsi:type='BrimvaleReports.Group' version='2'>
+            <ConditionField/>
+            <Options xsi:type='BrimvaleReports.BooleanGroupOptions' version='2'>
+                <BooleanCondition>ToYes</BooleanCondition>
+            </Options>
+        </Group>
+        <Group xsi:type='BrimvaleReports.Group' version='2'>
+            <ConditionField/>
+            <Options xsi:type='BrimvaleReports.SpecifiedGroupOptions' version='2'>
+                <UnspecifiedValuesName>Others</UnspecifiedValuesName>
+                <UnspecifiedValuesType>MergeValues</UnspecifiedValuesType>
+                <SpecifiedValueFilters/>
+            </Options>
+        </Group>)");
+}
+
+TEST(Groups, AreFoundByTheExactNameOfTheirField) {
+    const auto first = GroupOn(NamedField(CLSID_FormulaField, L"City"));
+    const auto groups =
+        CollectionOf<IKPLGroups>(CLSID_Groups, nullptr, Create<IKPLGroup>(CLSID_Group), first, CloneOf(first));
+    const auto find = [&](const wchar_t* name, ZtFieldDisplayNameTypeEnum type) {
+        ComPtr<IKPLGroup> found;
+        EXPECT_OK(FindByConditionFieldName(*groups, name, type, hxLocaleNeutral, found.Put()));
+        return found;
+    };
+    EXPECT_EQ(find(L"City", ztFieldDisplayNameName), first);
+    EXPECT_EQ(find(L"{@City}", ztFieldDisplayNameFormula), first);
+    EXPECT_FALSE(find(L"City", ztFieldDisplayNameFormula));
+    EXPECT_FALSE(find(L"city", ztFieldDisplayNameName));
+    EXPECT_FALSE(find(nullptr, ztFieldDisplayNameName));
+
+    constexpr auto kNoSuchType = static_cast<ZtFieldDisplayNameTypeEnum>(6);
+    EXPECT_HR(FindByConditionFieldName(*groups, L"City", ztFieldDisplayNameName, hxLocaleNeutral, nullptr), E_POINTER);
+    EXPECT_HR(FindByConditionFieldName(*groups, L"City", kNoSuchType, hxLocaleNeutral, nullptr), E_INVALIDARG);
+}
+
+TEST(SpecifiedGroupOptions, KnowOnlyTheStoredSpellingOfSeparate) {
+    using Options = IKPLSpecifiedGroupOptions;
+    for (const XmlPath path : kBothPaths) {
+        const auto options = Create<Options>(CLSID_SpecifiedGroupOptions);
+        ASSERT_OK(LoadMembers(path, options.Get(), L"<UnspecifiedValuesType>SeparateValues</UnspecifiedValuesType>"));
+        EXPECT_EQ(Fetch(options, &Options::get_UnspecifiedValuesType), ztUnspecifiedValuesTypeMergeValues);
+        ASSERT_OK(LoadMembers(path, options.Get(), L"<UnspecifiedValuesType>SeperateValues</UnspecifiedValuesType>"));
+        EXPECT_EQ(Fetch(options, &Options::get_UnspecifiedValuesType), ztUnspecifiedValuesTypeSeparateValues);
+    }
 }
 
 }  // namespace
