@@ -36,6 +36,8 @@ std::optional<std::vector<Variant>> GroupPathFromText(std::wstring_view text) {
     std::vector<Variant> segments;
     if (text.empty()) return segments;
     const bool named = text.starts_with(kNameSeparator);
+    const wchar_t separator = named ? kNameSeparator : kNumberSeparator;
+    segments.reserve(std::ranges::count(text, separator) + 1);
     // Looked for once and not for each segment, which keeps the parse linear.
     const size_t lastOpening = text.rfind(L'[');
 
@@ -45,7 +47,7 @@ std::optional<std::vector<Variant>> GroupPathFromText(std::wstring_view text) {
         const size_t searchFrom = bracketed ? text.find(L']', start) : start;
         if (searchFrom == text.npos) return std::nullopt;
 
-        const size_t end = std::min(text.find(named ? kNameSeparator : kNumberSeparator, searchFrom), text.size());
+        const size_t end = std::min(text.find(separator, searchFrom), text.size());
         const std::wstring_view segment = text.substr(start, end - start);
         if (segment.empty()) return std::nullopt;
         segments.push_back(named ? Variant(Bstr(segment)) : NumberOrText(segment));
