@@ -58,6 +58,23 @@ ComPtr<IKPLField> RebindSummaryField(IKPLField& field, CFieldMapContext& context
     return clone;
 }
 
+void RebindRunningTotalField(IKPLRunningTotalField& source, IKPLRunningTotalField& copy, CFieldMapContext& context) {
+    using I = IKPLRunningTotalField;
+    const auto summarized = context.FindEquivalentField(Fetch(source, &I::get_SummarizedField).Get());
+    const auto secondary = context.FindEquivalentField(Fetch(source, &I::get_SecondarySummarizedField).Get());
+    Check(copy.put_SummarizedField(summarized.Get()));
+    Check(copy.put_SecondarySummarizedField(secondary.Get()));
+
+    // A running total over a namesake now depends on itself. A trial clone finds that out, and the cycle is cut so
+    // that the abandoned copy can be released.
+    ComPtr<IKPLField> trial;
+    const HRESULT result = copy.Clone(VARIANT_TRUE, trial.Put());
+    if (SUCCEEDED(result)) return;
+    copy.put_SummarizedField(nullptr);
+    copy.put_SecondarySummarizedField(nullptr);
+    Check(result);
+}
+
 void RebindSpecifiedValues(IKPLSpecifiedGroupOptions& source, IKPLSpecifiedGroupOptions& copy,
                            CFieldMapContext& context) {
     const auto sourceFilters = Fetch(source, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters);
@@ -150,9 +167,7 @@ void RebindRunningTotalFields(IKPLFields& fields, IKPLFields& clones, CFieldMapC
     for (const ComPtr<IKPLField>& field : ItemsOf(&fields)) {
         const auto source = Require<I>(field.Get());
         const auto copy = Require<I>(Fetch(clones, &IKPLFields::get_Item, index++).Get());
-        if (!source || !copy) continue;
-        RebindReference(*source, *copy, &I::get_SummarizedField, &I::put_SummarizedField, context);
-        RebindReference(*source, *copy, &I::get_SecondarySummarizedField, &I::put_SecondarySummarizedField, context);
+        if (source && copy) RebindRunningTotalField(*source, *copy, context);
     }
 }
 

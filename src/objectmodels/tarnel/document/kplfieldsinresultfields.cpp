@@ -1,6 +1,7 @@
 #include "objectmodels/tarnel/document/kplfieldsinresultfields.h"
 
 #include <cstdint>
+#include <ranges>
 
 #include "objectmodels/lib/collection.h"
 
@@ -73,9 +74,8 @@ public:
 
     STDMETHODIMP RemoveAll() override {
         return Guard([&] {
-            const std::vector<Summary> summaries = Summaries();
-            for (auto summary = summaries.rbegin(); summary != summaries.rend(); ++summary) {
-                Check(fields_->Remove(summary->position));
+            for (const Summary& summary : Summaries() | std::views::reverse) {
+                Check(fields_->Remove(summary.position));
             }
         });
     }

@@ -269,6 +269,11 @@ TEST_F(DeepCopy, FailsForACycleOfSummaries) {
     EXPECT_OK(CopyResult());
 }
 
+TEST_F(DeepCopy, FailsRatherThanTieARunningTotalToItself) {
+    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Total", NewRunningTotal(L"TOTAL", amount)).Get());
+    EXPECT_HR(CopyResult(), E_FAIL);
+}
+
 TEST_F(DeepCopy, LeavesTheTargetItsOldDefinitionWhenItFails) {
     report.Show(amount);
     report.Document()->put_Database(nullptr);
