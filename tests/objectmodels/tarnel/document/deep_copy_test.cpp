@@ -2,6 +2,7 @@
 
 #include "examples/report_builder.h"
 #include "examples/sales_report.h"
+#include "tests/objectmodels/tarnel/fields/sample_fields.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -84,8 +85,7 @@ protected:
     }
 
     static ComPtr<IKPLRunningTotalField> NewRunningTotal(const wchar_t* name, const Field& summarized) {
-        auto total = Create<IKPLRunningTotalField>(CLSID_RunningTotalField);
-        Check(total->put_Name(Bstr(name).Get()));
+        auto total = NamedField<IKPLRunningTotalField>(CLSID_RunningTotalField, name);
         Check(total->put_SummarizedField(summarized.Get()));
         return total;
     }
@@ -96,14 +96,6 @@ protected:
         auto filter = Create<IKPLFilter>(CLSID_Filter);
         Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(item.Get()));
         return filter;
-    }
-
-    /// An equal column that no table holds.
-    static Field Lookalike(const Field& column, const wchar_t* alias, const wchar_t* name) {
-        Field field = CloneOf(column);
-        Check(Require<IKPLDBField>(field.Get())->put_TableAlias(Bstr(alias).Get()));
-        Check(field->put_Name(Bstr(name).Get()));
-        return field;
     }
 
     HRESULT CopyResult() const {
@@ -200,7 +192,7 @@ TEST_F(DeepCopy, TakesTheFirstMatchOfANameInAnyCase) {
     // These two make the search pass over both namesakes before the name is looked for.
     report.Show(last);
     report.Show(report.AddColumn(report.AddTable(L"Other"), L"Amount", ztFieldValueTypeStringField, 1));
-    report.Show(Lookalike(amount, L"ORDERS", L"AMOUNT"));
+    report.Show(Column(L"ORDERS", L"AMOUNT"));
 
     const Copy copy(report.Document());
     EXPECT_EQ(copy.Result(1), copy.Column(L"Other", L"Amount"));
@@ -241,9 +233,12 @@ TEST_F(DeepCopy, GivesOptionsToAGroupWithoutAny) {
 
 TEST_F(DeepCopy, FailsForAFieldThatTheDocumentLacks) {
     const Field strangers[] = {
-        Lookalike(amount, L"Returns", L"Amount"), Lookalike(amount, nullptr, L"Amount"),
-        Lookalike(amount, L"Orders", L"Weight"),  Create<IKPLField>(CLSID_FormulaField),
-        Create<IKPLField>(CLSID_ParameterField),  NewRunningTotal(L"Total", amount),
+        Column(L"Returns", L"Amount"),
+        Column(nullptr, L"Amount"),
+        Column(L"Orders", L"Weight"),
+        NamedField(CLSID_FormulaField, L"Tax"),
+        NamedField(CLSID_ParameterField, L"Limit"),
+        NewRunningTotal(L"Total", amount),
     };
     for (const Field& stranger : strangers) {
         SCOPED_TRACE(testing::PrintToString(Fetch(stranger, &IKPLField::get_FormulaForm)));
