@@ -16,6 +16,27 @@ Variant NumberOrText(std::wstring_view segment) {
     return SUCCEEDED(LyFormat::ParseLong(segment, kNeutralLocale, number)) ? Variant(number) : Variant(Bstr(segment));
 }
 
+bool AppendSegments(std::vector<Variant>& segments, std::wstring_view text) {
+    const bool named = text.starts_with(kNameSeparator);
+    const wchar_t separator = named ? kNameSeparator : kNumberSeparator;
+    // Looked for once and not for each segment, which keeps the parse linear.
+    const size_t lastOpening = text.rfind(L'[');
+
+    for (size_t start = named ? 1 : 0; start <= text.size();) {
+        // While a bracket is still to open, the next "]" belongs to this segment, whatever separators come before it.
+        const bool bracketed = lastOpening != text.npos && lastOpening >= start;
+        const size_t searchFrom = bracketed ? text.find(L']', start) : start;
+        if (searchFrom == text.npos) return false;
+
+        const size_t end = std::min(text.find(separator, searchFrom), text.size());
+        const std::wstring_view segment = text.substr(start, end - start);
+        if (segment.empty()) return false;
+        segments.push_back(named ? Variant(Bstr(segment)) : NumberOrText(segment));
+        start = end + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 Bstr GroupPathToText(const std::vector<Variant>& segments) {
@@ -32,28 +53,11 @@ Bstr GroupPathToText(const std::vector<Variant>& segments) {
     return Bstr::NullIfEmpty(text);
 }
 
-std::optional<std::vector<Variant>> GroupPathFromText(std::wstring_view text) {
-    std::vector<Variant> segments;
-    if (text.empty()) return segments;
-    const bool named = text.starts_with(kNameSeparator);
-    const wchar_t separator = named ? kNameSeparator : kNumberSeparator;
-    segments.reserve(std::ranges::count(text, separator) + 1);
-    // Looked for once and not for each segment, which keeps the parse linear.
-    const size_t lastOpening = text.rfind(L'[');
-
-    for (size_t start = named ? 1 : 0; start <= text.size();) {
-        // While a bracket is still to open, the next "]" belongs to this segment, whatever separators come before it.
-        const bool bracketed = lastOpening != text.npos && lastOpening >= start;
-        const size_t searchFrom = bracketed ? text.find(L']', start) : start;
-        if (searchFrom == text.npos) return std::nullopt;
-
-        const size_t end = std::min(text.find(separator, searchFrom), text.size());
-        const std::wstring_view segment = text.substr(start, end - start);
-        if (segment.empty()) return std::nullopt;
-        segments.push_back(named ? Variant(Bstr(segment)) : NumberOrText(segment));
-        start = end + 1;
-    }
-    return segments;
+bool GroupPathFromText(std::vector<Variant>& segments, std::wstring_view text) {
+    segments.clear();
+    if (text.empty() || AppendSegments(segments, text)) return true;
+    segments.clear();
+    return false;
 }
 
 }  // namespace tarnel

@@ -2,7 +2,6 @@
 // A path that mixes the two, or has a negative number, does not read back; stored files have it so.
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -13,7 +12,7 @@ namespace tarnel {
 /// Null for an empty text. A segment that has no text form contributes none.
 Bstr GroupPathToText(const std::vector<Variant>& segments);
 
-/// Nothing for a text with an empty segment or an unclosed bracket.
-std::optional<std::vector<Variant>> GroupPathFromText(std::wstring_view text);
+/// Replaces the segments. False, leaving none, for a text with an empty segment or an unclosed bracket.
+bool GroupPathFromText(std::vector<Variant>& segments, std::wstring_view text);
 
 }  // namespace tarnel

@@ -8,20 +8,12 @@ namespace {
 
 using Segments = std::vector<Variant>;
 
-/// False for a malformed text, which leaves the path empty.
-bool ReplaceFromText(Segments& segments, std::wstring_view text) {
-    segments.clear();
-    std::optional<Segments> parsed = GroupPathFromText(text);
-    if (parsed) segments = std::move(*parsed);
-    return parsed.has_value();
-}
-
 struct CSAXGroupPathSerializer : _sax_util::CSAXElementSerializer<ztValueKindString> {
     static void Write(const _sax_util::Writer& writer, const ElementName& name, const Segments& segments) {
         writer.WriteString(name.Item(), GroupPathToText(segments));
     }
     static void SetValue(Segments& segments, const _sax_util::DeliveredValue& value) {
-        if (!ReplaceFromText(segments, TextOf(value.As<BSTR>()))) LyError::ThrowError(E_INVALIDARG);
+        if (!GroupPathFromText(segments, TextOf(value.As<BSTR>()))) LyError::ThrowError(E_INVALIDARG);
     }
 };
 
@@ -31,7 +23,7 @@ struct GroupPathForm : CSAXGroupPathSerializer {
         _xml_util::WriteStringElement(parent, name.Item(), GroupPathToText(segments));
     }
     static void Load(Element& parent, const ElementName& name, Segments& segments) {
-        ReplaceFromText(segments, _xml_util::ReadStringElement(parent, name.Item()).View());
+        GroupPathFromText(segments, _xml_util::ReadStringElement(parent, name.Item()).View());
     }
 };
 
@@ -100,7 +92,7 @@ public:
     }
 
     STDMETHODIMP FromString(BSTR text) override {
-        return Guard([&] { return ReplaceFromText(segments, TextOf(text)) ? S_OK : E_INVALIDARG; });
+        return Guard([&] { return GroupPathFromText(segments, TextOf(text)) ? S_OK : E_INVALIDARG; });
     }
 
     STDMETHODIMP Remove(long index) override {
