@@ -15,14 +15,14 @@ namespace tarnel {
 
 // Each is defined at the end of its class's source file.
 #define TARNEL_CLASS(name) extern const com::ClassDefinition k##name##Class;
-#include "resources/object_map.inc"
+#include "objectmodels/tarnel/object_map.inc"
 #undef TARNEL_CLASS
 
 namespace {
 
 constinit com::ClassFactory objectMap[] = {
 #define TARNEL_CLASS(name) {CLSID_##name, L"" #name, k##name##Class},
-#include "resources/object_map.inc"
+#include "objectmodels/tarnel/object_map.inc"
 #undef TARNEL_CLASS
 };
 

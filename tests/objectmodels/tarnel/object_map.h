@@ -18,7 +18,7 @@ struct MappedClass {
 
 inline const MappedClass kObjectMap[] = {
 #define TARNEL_CLASS(name) {&CLSID_##name, L"" #name},
-#include "resources/object_map.inc"
+#include "objectmodels/tarnel/object_map.inc"
 #undef TARNEL_CLASS
 };
 
