@@ -1,6 +1,7 @@
 #include "xml_util/object_exchange.h"
 
 #include <string>
+#include <utility>
 
 #include "platform/com/class_factory.h"
 #include "uvel_util/xplatlib/fetch.h"
@@ -10,6 +11,8 @@
 
 namespace tarnel::_xml_util {
 namespace {
+
+thread_local const OpenObject* innermostObject = nullptr;
 
 /// Empty when there is none or the context cannot tell.
 Bstr VersionInForce(ISPersistXmlContext& context) noexcept {
@@ -100,7 +103,6 @@ ComPtr<ISPersistXml> LoadNewObject(Element& element, long id) {
 
     const Context& context = element.GetContext();
     ComPtr<ISPersistXml> object = CreatePersistObject(context, typeName, ReadVersionAttribute(element));
-    // Registered before it is loaded, so that its own content can refer to it.
     if (context.AsGiven()) context.AsGiven()->RegisterObject(id, QueryAs<IUnknown>(object).Get());
     if (context.Queried()) context.Queried()->RegisterContent(id, object.Get());
     Check(object->Load(element.Node(), context.AsGiven()));
@@ -108,6 +110,19 @@ ComPtr<ISPersistXml> LoadNewObject(Element& element, long id) {
 }
 
 }  // namespace
+
+OpenObject::OpenObject(const ISPersistXml& object) noexcept
+    : object_(&object), parent_(std::exchange(innermostObject, this)) {}
+
+OpenObject::~OpenObject() {
+    innermostObject = parent_;
+}
+
+void OpenObject::RefuseIfOpen(const ISPersistXml* object) {
+    for (const OpenObject* open = innermostObject; open; open = open->parent_) {
+        if (open->object_ == object) LyError::ThrowError(E_FAIL, L"An object contains itself.");
+    }
+}
 
 void WriteVersionAttribute(Element& element, const Bstr& version) {
     const Context& context = element.GetContext();
@@ -134,6 +149,7 @@ Bstr ReadVersionAttribute(const Element& element) {
 void WriteObject(Element& element, IUnknown* object) {
     const auto persistent = QueryAs<ISPersistXml>(object);
     if (!persistent) return;
+    OpenObject::RefuseIfOpen(persistent.Get());
 
     const Context& context = element.GetContext();
     element.SetAttribute(kTypeAttribute, Fetch(persistent, &ISPersistXml::GetProgID));
@@ -147,6 +163,7 @@ ComPtr<IUnknown> ReadObject(Element& element) {
 
     ComPtr<ISPersistXml> object = FindByIdentity(context, id);
     if (!object) object = FindByContent(element);
+    if (object) OpenObject::RefuseIfOpen(object.Get());
     if (!object) object = LoadNewObject(element, id.value_or(0));
     return QueryAs<IUnknown>(object);
 }

@@ -8,6 +8,23 @@
 
 namespace tarnel::_xml_util {
 
+/// Marks an object as being saved or loaded by this thread. Meeting it again within its own element gives E_FAIL:
+/// ids would let a document tie a loop of references, which nothing could then copy, compare or free.
+class OpenObject {
+public:
+    explicit OpenObject(const ISPersistXml& object) noexcept;
+    ~OpenObject();
+
+    OpenObject(const OpenObject&) = delete;
+    OpenObject& operator=(const OpenObject&) = delete;
+
+    static void RefuseIfOpen(const ISPersistXml* object);
+
+private:
+    const ISPersistXml* object_;
+    const OpenObject* parent_;
+};
+
 /// Writes "version", unless the context tracks versions and has this one in force.
 void WriteVersionAttribute(Element& element, const Bstr& version);
 

@@ -5,6 +5,7 @@
 #include "platform/com/boundary.h"
 #include "uvel_util/xplatlib/depth_guard.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
+#include "xml_util/object_exchange.h"
 
 namespace tarnel::_xml_util {
 
@@ -48,6 +49,7 @@ HRESULT ISXmlSerializableImpl::Exchange(IUnknown* node, Direction direction,
 
     return Guard([&] {
         const DepthGuard depth;
+        const OpenObject open(*this);
         const Context context(hostContext);
         Element element(std::move(own), context);
         ExchangeXml(element, direction);

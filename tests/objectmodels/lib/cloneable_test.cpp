@@ -49,6 +49,9 @@ TEST(Cycles, FailEveryWalkAndLeaveTheObjectsUsable) {
         EXPECT_HR(Guard([&] { SavedMembers(path, loops[0].Get()); }), E_FAIL);
     }
 
+    EXPECT_HR(Guard([&] { host::SaveToDom(loops[0].Get(), host::NewContext(ztPersistContentReferences).Get()); }),
+              E_FAIL);
+
     for (const ComPtr<Item>& loop : loops) {
         loop->put_Children(nullptr);
     }
