@@ -117,6 +117,26 @@ TEST(DBField, TellsAnEmptyAliasFromNone) {
     EXPECT_EQ(Fetch(QueryAs<IKPLDBField>(Column(nullptr, L"a")), &IKPLDBField::get_TableAlias), nullptr);
 }
 
+TEST(DBField, HasALongNameOnlyWithAnAliasOrAName) {
+    const struct {
+        const wchar_t* alias;
+        const wchar_t* name;
+        const wchar_t* longName;
+        const wchar_t* formulaForm;
+    } cases[] = {
+        {L"Orders", L"Customer", L"Orders.Customer", L"{Orders.Customer}"},
+        {L"Orders", nullptr, L"Orders.", L"{Orders.}"},
+        {L"", L"Customer", L"Customer", L"{Customer}"},
+        {L"", L"", nullptr, L"{}"},
+        {nullptr, nullptr, nullptr, L"{}"},
+    };
+    for (const auto& [alias, name, longName, formulaForm] : cases) {
+        const auto field = Column(alias, name);
+        EXPECT_EQ(Fetch(field, &IKPLField::get_LongName, hxLocaleNeutral), longName) << testing::PrintToString(name);
+        EXPECT_EQ(Fetch(field, &IKPLField::get_FormulaForm), formulaForm);
+    }
+}
+
 TEST(FormulaField, IsRecurringWhenOnlyRecordsOrNothingKnownDecideIt) {
     const struct {
         long options;
