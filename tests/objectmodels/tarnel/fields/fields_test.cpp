@@ -1,6 +1,7 @@
 #include <array>
 
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -227,6 +228,10 @@ TEST(ParameterField, HasTheCurrentValuesInForceOrElseTheDefaults) {
     EXPECT_EQ(Fetch(field, &Parameter::get_Values), defaults);
     current->Add(Variant(2L));
     EXPECT_EQ(Fetch(field, &Parameter::get_Values), current);
+
+    // A collection that cannot tell how many values it holds holds none.
+    const Patch noCount = FailingMethod(current.Get(), &IKPLValues::get_Count);
+    EXPECT_FALSE(Fetch(field, &Parameter::get_Values));
 }
 
 TEST(ParameterField, HasThisXmlFormWhenNew) {
