@@ -27,8 +27,11 @@ public:
     }
     STDMETHODIMP put_TableAlias(BSTR value) override { return Put(tableAlias, value); }
 
+    /// Orders.Customer; Orders. without a name, and null with neither an alias nor a name.
     STDMETHODIMP get_LongName(HxLocale, BSTR* value) override {
-        return HandOut(value, [&] { return tableAlias.IsEmpty() ? name : LyBstr::Concat(tableAlias, L".", name); });
+        return HandOut(value, [&] {
+            return tableAlias.IsEmpty() ? Bstr::NullIfEmpty(name.View()) : LyBstr::Concat(tableAlias, L".", name);
+        });
     }
 };
 

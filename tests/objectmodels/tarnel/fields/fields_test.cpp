@@ -1,6 +1,7 @@
 #include <array>
 
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -117,6 +118,26 @@ TEST(DBField, TellsAnEmptyAliasFromNone) {
     EXPECT_EQ(Fetch(QueryAs<IKPLDBField>(Column(nullptr, L"a")), &IKPLDBField::get_TableAlias), nullptr);
 }
 
+TEST(DBField, HasALongNameOnlyWithAnAliasOrAName) {
+    const struct {
+        const wchar_t* alias;
+        const wchar_t* name;
+        const wchar_t* longName;
+        const wchar_t* formulaForm;
+    } cases[] = {
+        {L"Orders", L"Customer", L"Orders.Customer", L"{Orders.Customer}"},
+        {L"Orders", nullptr, L"Orders.", L"{Orders.}"},
+        {L"", L"Customer", L"Customer", L"{Customer}"},
+        {L"", L"", nullptr, L"{}"},
+        {nullptr, nullptr, nullptr, L"{}"},
+    };
+    for (const auto& [alias, name, longName, formulaForm] : cases) {
+        const auto field = Column(alias, name);
+        EXPECT_EQ(Fetch(field, &IKPLField::get_LongName, hxLocaleNeutral), longName) << testing::PrintToString(name);
+        EXPECT_EQ(Fetch(field, &IKPLField::get_FormulaForm), formulaForm);
+    }
+}
+
 TEST(FormulaField, IsRecurringWhenOnlyRecordsOrNothingKnownDecideIt) {
     const struct {
         long options;
@@ -207,6 +228,10 @@ TEST(ParameterField, HasTheCurrentValuesInForceOrElseTheDefaults) {
     EXPECT_EQ(Fetch(field, &Parameter::get_Values), defaults);
     current->Add(Variant(2L));
     EXPECT_EQ(Fetch(field, &Parameter::get_Values), current);
+
+    // A collection that cannot tell how many values it holds holds none.
+    const Patch noCount = FailingMethod(current.Get(), &IKPLValues::get_Count);
+    EXPECT_FALSE(Fetch(field, &Parameter::get_Values));
 }
 
 TEST(ParameterField, HasThisXmlFormWhenNew) {
