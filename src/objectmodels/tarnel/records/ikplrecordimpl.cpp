@@ -3,6 +3,23 @@
 #include "uvel_util/lib/ikplrecordutil.h"
 
 namespace tarnel {
+namespace {
+
+/// A failure as the type library's Invoke reports it: with the code, and what the thread's error object says.
+HRESULT RaisedException(HRESULT code, EXCEPINFO* exception) noexcept {
+    if (!exception) return DISP_E_EXCEPTION;
+    *exception = EXCEPINFO{};
+    exception->scode = code;
+    ComPtr<IErrorInfo> error;
+    if (GetErrorInfo(0, error.Put()) != S_OK) return DISP_E_EXCEPTION;
+    error->GetSource(&exception->bstrSource);
+    error->GetDescription(&exception->bstrDescription);
+    error->GetHelpFile(&exception->bstrHelpFile);
+    error->GetHelpContext(&exception->dwHelpContext);
+    return DISP_E_EXCEPTION;
+}
+
+}  // namespace
 
 // The type library cannot be left to make this call and the result copied afterwards: it may free the result itself.
 HRESULT InvokeBindItem(IKPLRecord& record, WORD flags, DISPPARAMS* arguments, VARIANT* result, EXCEPINFO* exception,
@@ -20,12 +37,7 @@ HRESULT InvokeBindItem(IKPLRecord& record, WORD flags, DISPPARAMS* arguments, VA
         Variant copy(RecordUtil::BorrowValue(record, index.lVal));
         if (result) *result = copy.Detach();
     });
-    if (SUCCEEDED(code)) return S_OK;
-    if (exception) {
-        *exception = EXCEPINFO{};
-        exception->scode = code;
-    }
-    return DISP_E_EXCEPTION;
+    return SUCCEEDED(code) ? S_OK : RaisedException(code, exception);
 }
 
 }  // namespace tarnel

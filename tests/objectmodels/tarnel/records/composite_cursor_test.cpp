@@ -76,6 +76,23 @@ void ExpectNoActiveCursor(const ComPtr<Composite>& composite) {
     EXPECT_HR(composite->MovePrevious(nullptr), S_FALSE);
 }
 
+TEST(CompositeCursor, FindsNoRecordWithoutCursors) {
+    const auto composite = NewComposite();
+    ExpectNoActiveCursor(composite);
+    long count = -1;
+    VARIANT_BOOL known = VARIANT_FALSE;
+    EXPECT_OK(composite->get_RecordCount(&count));
+    EXPECT_EQ(count, 0);
+    EXPECT_OK(composite->get_IsTotalRecordKnown(&known));
+    EXPECT_TRUE(known);
+    for (const HRESULT result : {composite->MoveFirst(), composite->MoveLast(), composite->MoveTo(0, 0)}) {
+        EXPECT_HR(result, S_FALSE);
+    }
+    EXPECT_HR(composite->AddNew(), E_NOTIMPL);
+    EXPECT_HR(composite->Delete(), E_NOTIMPL);
+    EXPECT_EQ(Fetch(CurrentRecordOf(composite), &IKPLRecord::get_Count), 0);
+}
+
 TEST(CompositeCursor, WalksAcrossEmptyNullAndNestedCursors) {
     const auto composite = NewComposite(Numbered(0, 2), Numbered(0, 0), nullptr, NewComposite(Numbered(2, 3)));
     constexpr long kCursorOf[] = {0, 0, 3, 3, 3};
@@ -154,9 +171,14 @@ TEST(CompositeCursor, LeavesItsRecordUnboundWhenASearchEndsOnANullEntry) {
     EXPECT_EQ(Fetch(record, &IKPLRecord::get_Count), 0);
     EXPECT_FALSE(Equal(record, NewRecord({})));
     EXPECT_HR(record->Clone(VARIANT_TRUE, clone.Put()), E_POINTER);
+    EXPECT_HR(record->CopyTo(NewRecord({}).Get(), VARIANT_TRUE), E_POINTER);
     EXPECT_HR(record->get_Item(0, &value), E_INVALIDARG);
+    EXPECT_HR(record->put_Item(0, value), E_INVALIDARG);
     EXPECT_HR(record->get__NewEnum(enumerator.Put()), E_INVALIDARG);
-    EXPECT_HR(record->Add(value), E_NOTIMPL);
+    for (const HRESULT result : {record->Add(value), record->Insert(0, &value), record->Remove(0), record->RemoveAll(),
+                                 record->EnsureCapacity(1)}) {
+        EXPECT_HR(result, E_NOTIMPL);
+    }
     EXPECT_OK(record->BindItem(3, &value));
     EXPECT_EQ(value.vt, VT_EMPTY);
 }

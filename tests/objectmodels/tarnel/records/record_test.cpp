@@ -84,7 +84,11 @@ TEST_P(AnyRecord, LendsAValueOnlyToADirectCall) {
     EXCEPINFO exception{};
     EXPECT_HR(record_->Invoke(kBindItem, IID_NULL, 0, DISPATCH_METHOD, &arguments, nullptr, &exception, nullptr),
               DISP_E_EXCEPTION);
+    const Bstr source = Bstr::Attach(exception.bstrSource);
+    const Bstr description = Bstr::Attach(exception.bstrDescription);
+    const Bstr helpFile = Bstr::Attach(exception.bstrHelpFile);
     EXPECT_HR(exception.scode, E_INVALIDARG);
+    EXPECT_FALSE(description.IsEmpty()) << "a script shows it";
 }
 
 TEST_P(AnyRecord, EnumeratesASnapshot) {
