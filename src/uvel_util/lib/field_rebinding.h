@@ -56,11 +56,13 @@ void RebindRunningTotalFields(IKPLFields& fields, IKPLFields& clones, CFieldMapC
 /// Gives `target`, a new filter, the texts of `source` and re-bound copies of its items.
 void CopyFilterResolved(IKPLFilter& source, IKPLFilter& target, CFieldMapContext& context);
 
-/// Appends a re-bound copy of every item of `source` to `destination`. Null items stay null.
+/// Appends a re-bound copy of every item of `source` to `destination`, which an empty source leaves untouched. Null
+/// items stay null.
 template <class Collection, class Item>
 void CopyCollectionResolved(Collection& source, Collection& destination, CFieldMapContext& context,
                             ComPtr<Item> (&rebind)(Item&, CFieldMapContext&)) {
     const long count = Fetch(source, &Collection::get_Count);
+    if (count < 1) return;
     Check(destination.EnsureCapacity(count));
     for (long index = 0; index < count; ++index) {
         ComPtr<Item> item = Fetch(source, &Collection::get_Item, index);

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
+#include <vector>
 
 #include "platform/com/bstr.h"
 #include "platform/com/com_ptr.h"
@@ -26,33 +26,45 @@ public:
 
     /// The collection's own object, or null.
     ComPtr<Item> Find(std::wstring_view name) {
-        const std::wstring key = KeyOf(name);
         do {
-            if (const auto found = byName_.find(key); found != byName_.end()) return found->second;
+            if (const auto found = byName_.find(name); found != byName_.end()) return found->second;
         } while (ReadNextItem());
         return nullptr;
     }
 
 private:
-    static std::wstring KeyOf(std::wstring_view name) {
-        std::wstring key(name);
-        std::ranges::transform(key, key.begin(), LyBstr::FoldCase);
-        return key;
-    }
+    struct FoldedHash {
+        size_t operator()(std::wstring_view name) const noexcept {
+            size_t hash = 14695981039346656037ULL;
+            for (const wchar_t character : name) {
+                hash = (hash ^ static_cast<size_t>(LyBstr::FoldCase(character))) * 1099511628211ULL;
+            }
+            return hash;
+        }
+    };
+
+    struct FoldedEqual {
+        bool operator()(std::wstring_view a, std::wstring_view b) const noexcept {
+            return std::ranges::equal(a, b, {}, LyBstr::FoldCase, LyBstr::FoldCase);
+        }
+    };
 
     bool ReadNextItem() {
         if (itemsRead_ >= Fetch(items_, &Collection::get_Count)) return false;
-        ComPtr<Item> item = Fetch(items_, &Collection::get_Item, itemsRead_);
-        const Bstr name = item ? nameOf_(*item) : Bstr();
-        if (!name.IsNull()) byName_.try_emplace(KeyOf(name.View()), std::move(item));
-        ++itemsRead_;
+        ComPtr<Item> item = Fetch(items_, &Collection::get_Item, itemsRead_++);
+        Bstr name = item ? nameOf_(*item) : Bstr();
+        // A later namesake is not entered, and its name is not kept.
+        if (!name.IsNull() && byName_.try_emplace(name.View(), std::move(item)).second) {
+            names_.push_back(std::move(name));
+        }
         return true;
     }
 
     ComPtr<Collection> items_;
     NameOf nameOf_;
     long itemsRead_ = 0;
-    std::unordered_map<std::wstring, ComPtr<Item>> byName_;
+    std::vector<Bstr> names_;  ///< What the keys below show.
+    std::unordered_map<std::wstring_view, ComPtr<Item>, FoldedHash, FoldedEqual> byName_;
 };
 
 }  // namespace tarnel

@@ -61,6 +61,7 @@ std::wstring OutlineOfEnumeration(ITypeInfo& type) {
     // As much of the type's own name as all the constants begin with: "ztSome" for "ZtSomeEnum".
     std::wstring prefix = NameOf(type);
     prefix.front() = static_cast<wchar_t>(towlower(prefix.front()));
+    if (prefix.ends_with(L"Enum")) prefix.resize(prefix.size() - 4);  // Else one constant could share its "E".
     for (const auto& [name, value] : constants) {
         prefix.erase(std::ranges::mismatch(prefix, name).in1, prefix.end());
     }

@@ -33,6 +33,30 @@ TEST(CustomFunction, IgnoresCarriageReturnsButNotCase) {
     EXPECT_FALSE(Equal(NewFunction(L"f", L"a"), NewFunction(L"F", L"a")));
 }
 
+TEST(CustomFunction, KeepsItsSyntaxForATextThatIsNoTag) {
+    const std::pair<const wchar_t*, ZtFormulaSyntaxEnum> cases[] = {
+        {L"<Syntax>SQL</Syntax>", ztFormulaSyntaxSQL},
+        {L"<Syntax>basic</Syntax>", ztFormulaSyntaxBasic},
+        {L"<Syntax/>", ztFormulaSyntaxBasic},
+        {L"<Name>No syntax</Name>", ztFormulaSyntaxBasic},
+    };
+    for (const XmlPath path : kBothPaths) {
+        for (const auto& [members, syntax] : cases) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(path) << members);
+            const auto function = NewFunction(L"f");
+            function->put_Syntax(ztFormulaSyntaxBasic);
+            ASSERT_OK(LoadMembers(path, function.Get(), members));
+            EXPECT_EQ(Fetch(function, &Function::get_Syntax), syntax);
+        }
+    }
+
+    // Any value is kept, but only one with a tag is saved.
+    const auto function = NewFunction(L"f");
+    ASSERT_OK(function->put_Syntax(static_cast<ZtFormulaSyntaxEnum>(3)));
+    EXPECT_EQ(Fetch(function, &Function::get_Syntax), 3);
+    EXPECT_EQ(SavedMembers(XmlPath::dom, function.Get()), Members(L"<Name>f</Name><Text/><Syntax/>"));
+}
+
 TEST(CustomFunctions, FindTheFirstOfANameInAnyCase) {
     const auto functions = CollectionOf<IKPLCustomFunctions>(CLSID_CustomFunctions, nullptr, NewFunction(L""),
                                                              NewFunction(L"twice"), NewFunction(L"Twice"));

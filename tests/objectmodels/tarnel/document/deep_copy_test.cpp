@@ -269,6 +269,18 @@ TEST_F(DeepCopy, FailsRatherThanTieARunningTotalToItself) {
     EXPECT_HR(CopyResult(), E_FAIL);
 }
 
+TEST_F(DeepCopy, MakesNoDefinitionThatTheSourceNeverHad) {
+    const auto source = Create<IKPLDataDocument>(CLSID_DataDocument);
+    const auto target = examples::BuildSalesReport();
+    const auto oldDefinition = Fetch(target, &IKPLDataDocument::get_DataDefinition);
+    ASSERT_OK(source->CopyTo(target.Get(), VARIANT_TRUE));
+
+    for (const auto& document : {source, target}) {
+        EXPECT_TRUE(SavedMembers(XmlPath::dom, document.Get()).ends_with(L"<DataDefinition/>"));
+    }
+    EXPECT_NE(Fetch(target, &IKPLDataDocument::get_DataDefinition), oldDefinition);
+}
+
 TEST_F(DeepCopy, LeavesTheTargetItsOldDefinitionWhenItFails) {
     report.Show(amount);
     report.Document()->put_Database(nullptr);
