@@ -20,6 +20,7 @@ ComPtr<ITypeLib> Library() {
 std::vector<ComPtr<ITypeInfo>> AllTypes() {
     const ComPtr<ITypeLib> library = Library();
     std::vector<ComPtr<ITypeInfo>> types;
+    types.reserve(library->GetTypeInfoCount());
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
         types.push_back(Fetch(library, &ITypeLib::GetTypeInfo, index));
     }
@@ -51,7 +52,6 @@ TEST(TypeLibrary, HasTheSlotsIdentifiersDefaultsFlagsAndConstantsThatClientsKnow
         const std::wstring name = NameOf(*type);
         if (name == L"HxLocale") continue;
         const auto listed = expected.extract(name);
-        if (!listed) continue;  // Until every subsystem has its outlines.
         EXPECT_EQ(OutlineOf(*type), listed ? listed.mapped() : L"IKPL" + name) << name;
     }
     EXPECT_EQ(expected, decltype(expected)()) << "These types are missing.";

@@ -58,8 +58,10 @@ std::wstring OutlineOfEnumeration(ITypeInfo& type) {
         constants.emplace_back(NameOf(type, constant->memid), constant->lpvarValue->lVal);
         type.ReleaseVarDesc(constant);
     }
-    // As much of the type's own name as all the constants begin with: "ztSome" for "ZtSomeEnum".
+    // As much of the type's own name as all the constants begin with: "ztSome" for "ZtSomeEnum", and for
+    // "ZtSomeEnum" with the one constant "ztSomeEven" too.
     std::wstring prefix = NameOf(type);
+    if (prefix.ends_with(L"Enum")) prefix.resize(prefix.size() - std::size(L"Enum") + 1);
     prefix.front() = static_cast<wchar_t>(towlower(prefix.front()));
     for (const auto& [name, value] : constants) {
         prefix.erase(std::ranges::mismatch(prefix, name).in1, prefix.end());

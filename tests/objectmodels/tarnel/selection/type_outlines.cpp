@@ -16,6 +16,7 @@ const ExpectedOutlines kOutlines{
     {L"ZtSortDirectionEnum",
      L"ztSortDirection: AscendingOrder=0 DescendingOrder TopNOrder=4 BottomNOrder TopNPercentage BottomNPercentage"},
     {L"IKPLFilterItem", L"IDispatch: <common> ComputeText=1 DisplayText(1024)=2 reserved5..1"},
+    {L"FilterItem", L"noncreatable IKPLFilterItem"},
     {L"FilterItem2", L"hidden noncreatable IKPLFilterItem"},
     {L"IKPLFieldRangeFilterItem", L"IKPLFilterItem: RangeField=11 Inclusive=12 Operation=13 Values=14"},
     {L"IKPLOperatorFilterItem", L"IKPLFilterItem: Operator=10"},
