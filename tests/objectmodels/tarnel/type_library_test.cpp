@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <stdexcept>
 
 #include "tests/objectmodels/tarnel/object_map.h"
 #include "tests/objectmodels/tarnel/type_description.h"
@@ -25,6 +26,13 @@ std::vector<ComPtr<ITypeInfo>> AllTypes() {
         types.push_back(Fetch(library, &ITypeLib::GetTypeInfo, index));
     }
     return types;
+}
+
+ComPtr<ITypeInfo> TypeNamed(const std::wstring& name) {
+    const auto types = AllTypes();
+    const auto found = std::ranges::find(types, name, [](const auto& type) { return NameOf(*type); });
+    if (found == types.end()) throw std::runtime_error("The type library has no such type.");
+    return *found;
 }
 
 Bstr HelpStringOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL) {
@@ -58,10 +66,7 @@ TEST(TypeLibrary, HasTheSlotsIdentifiersDefaultsFlagsAndConstantsThatClientsKnow
 }
 
 TEST(TypeLibrary, NamesLocalesByTheirWindowsIdentifiers) {
-    const auto types = AllTypes();
-    const auto locales = std::ranges::find(types, L"HxLocale", [](const auto& type) { return NameOf(*type); });
-    ASSERT_NE(locales, types.end());
-    const std::wstring outline = OutlineOf(**locales);
+    const std::wstring outline = OutlineOf(*TypeNamed(L"HxLocale"));
     for (const wchar_t* constant : {L"hxLocale: Neutral=0 UserDefault=1024 SystemDefault=2048 German=1031",
                                     L" EnglishUS=1033", L" EnglishUK=2057", L" ArabicQatar=16385"}) {
         EXPECT_NE(outline.find(constant), outline.npos) << constant;
@@ -76,8 +81,21 @@ TEST(TypeLibrary, DescribesEveryTypeAndEveryVisibleMethod) {
             EXPECT_TRUE(method.hidden || !HelpStringOf(*type, method.id).IsEmpty()) << NameOf(*type) << method.name;
         }
     }
-    const auto info = Fetch(Library(), &ITypeLib::GetTypeInfoOfGuid, IID_IKPLConnectionInfo);
-    EXPECT_EQ(HelpStringOf(*info, 7), L"Check if two connectionInfos match.");
+}
+
+TEST(TypeLibrary, GivesTheHelpStringsThatObjectBrowsersShow) {
+    ASSERT_FALSE(ExpectedHelpStrings::All().empty());
+    for (const auto& [place, expected] : ExpectedHelpStrings::All()) {
+        const size_t dot = place.find(L'.');
+        const ComPtr<ITypeInfo> type = TypeNamed(place.substr(0, dot));
+        MEMBERID member = MEMBERID_NIL;
+        if (dot != std::wstring::npos) {
+            std::wstring name = place.substr(dot + 1);
+            LPOLESTR names = name.data();
+            Check(type->GetIDsOfNames(&names, 1, &member));
+        }
+        EXPECT_EQ(std::wstring(HelpStringOf(*type, member).View()), expected) << place;
+    }
 }
 
 }  // namespace

@@ -99,13 +99,4 @@ std::wstring OutlineOf(ITypeInfo& type) {
     }
 }
 
-ExpectedOutlines::ExpectedOutlines(std::initializer_list<std::pair<const std::wstring, std::wstring>> outlines) {
-    All().insert(outlines);
-}
-
-std::map<std::wstring, std::wstring>& ExpectedOutlines::All() {
-    static std::map<std::wstring, std::wstring> outlines;
-    return outlines;
-}
-
 }  // namespace tarnel::test

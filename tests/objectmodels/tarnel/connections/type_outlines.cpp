@@ -34,5 +34,14 @@ const ExpectedOutlines kOutlines{
     {L"IKPLConnectionDirectoryItem", L"IKPLDirectoryItem: Connection=20"},
 };
 
+const ExpectedHelpStrings kHelpStrings{
+    {L"ConnectionInfo", L"This object contains information about a connection to a database."},
+    {L"IKPLConnectionInfo.UserName", L"The user name used to logon to the database."},
+    {L"IKPLConnectionInfo.Password", L"The password used to connect to the database."},
+    {L"IKPLConnectionInfo.Attributes", L"Attributes that are specific to the database connection."},
+    {L"IKPLConnectionInfo.Kind", L"The kind of database."},
+    {L"IKPLConnectionInfo.IsMatch", L"Check if two connectionInfos match."},
+};
+
 }  // namespace
 }  // namespace tarnel::test

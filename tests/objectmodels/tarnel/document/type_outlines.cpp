@@ -23,5 +23,14 @@ const ExpectedOutlines kOutlines{
     {L"IKPLCustomFunctions", L"IDispatch: <common> <collection> Find=1"},
 };
 
+const ExpectedHelpStrings kHelpStrings{
+    {L"DataDefinition",
+     L"The DataDefinition contains all the fields and groups in the report. This is used to define the structure of "
+     L"the data that is being retrieved from the database."},
+    {L"IKPLDocument.Options", L"property Options, values of ZtDocumentOptionsEnum"},
+    {L"IKPLDocument.RemoteID", L"reference ID for remote opened document"},
+    {L"ZtFormulaSyntaxEnum", L"Defines the syntax of a formula."},
+};
+
 }  // namespace
 }  // namespace tarnel::test

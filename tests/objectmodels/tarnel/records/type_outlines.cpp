@@ -38,5 +38,46 @@ const ExpectedOutlines kOutlines{
     {L"IKPLAdoNetDataSet", L"hidden IDispatch: <common> AdoNetDataSetWrapper=1 DotNetDelegate=2"},
 };
 
+const ExpectedHelpStrings kHelpStrings{
+    {L"Records",
+     L"Contains a list of records. The collection allows you to add, remove, copy and compare records in the "
+     L"collection."},
+    {L"IKPLRecords", L"IKPLRecords Interface"},
+    {L"RecordBatches", L"RecordBatches Class"},
+    {L"IKPLRecordBatches", L"IKPLRecordBatches Interface"},
+    {L"GroupPath", L"GroupPath is used to identify the location of a node in the totaller tree."},
+    {L"NullGroupPath", L"This represents an empty GroupPath object."},
+    {L"TotallerNode", L"TotallerNode Class"},
+    {L"IKPLTotallerNode", L"IKPLTotallerNode Interface"},
+    {L"IKPLTotallerNode.Name", L"Name of the Totaller Node"},
+    {L"IKPLTotallerNode.FirstRecordKey", L"Key of the first record contained in the Totaller Node"},
+    {L"IKPLTotallerNode.RecordCount", L"Number of records contained in the Totaller Node"},
+    {L"IKPLTotallerNode.Children", L"Next level totaller nodes contained within the Totaller Node"},
+    {L"IKPLTotallerNode.Options", L"Determines the behaviour of the Totaller Node"},
+    {L"IKPLTotallerNode.GroupPath", L"Group path for the records contained in the Totaller Node"},
+    {L"TotallerNodes", L"TotallerNodes Class"},
+    {L"IKPLTotallerNodes", L"IKPLTotallerNodes Interface"},
+    {L"ZtTotallerNodeOptionsEnum", L"Used to store information about a totaller node."},
+    {L"IKPLRowset.Clone", L"method Clone"},
+    {L"IKPLRowset.CopyTo", L"method CopyTo"},
+    {L"IKPLRowset.Equals", L"method Equals"},
+    {L"IKPLRowset.ClassName", L"property ClassName"},
+    {L"IKPLRowset.MetaData", L"Lists the fields contained in the rowset"},
+    {L"IKPLRowset.TotalRecordCount",
+     L"The number of records currently in the cursor.  If IsTotalRecordKnown is False, this may not be the total "
+     L"number of records"},
+    {L"IKPLRowset.IsTotalRecordKnown",
+     L"Is the total number of records known.  If this is True, then RecordCount will be the final total number of "
+     L"records"},
+    {L"IKPLRowset.BatchSize", L"Number of records to fetch in each batch"},
+    {L"IKPLRowset.RecordBatches", L"Collection of record batches"},
+    {L"IKPLRowset.IsRecordKeyConsecutive", L"Are the keys of the records in the rowset consecutive"},
+    {L"IKPLRowset.LoadFromXML", L"Load the rowset from an XML document"},
+    {L"IKPLRowset.SaveToXML", L"Save the rowset to an XML document"},
+    {L"IKPLRowset.XMLData", L"property XMLData"},
+    {L"IKPLRowset.SaveToXMLEx", L"Save the rowset to an XML document"},
+    {L"IKPLRowset.FirstRecordKey", L"Key of the first record in the rowset"},
+};
+
 }  // namespace
 }  // namespace tarnel::test

@@ -38,5 +38,40 @@ const ExpectedOutlines kOutlines{
     {L"IKPLDatabase", L"IDispatch: <common> Tables=2 TableLinks=3 TableJoins=4"},
 };
 
+const ExpectedHelpStrings kHelpStrings{
+    {L"Table", L"A table from a database."},
+    {L"IKPLTable.DataFields", L"The data fields the table contains."},
+    {L"IKPLTable.Name", L"The name of the table."},
+    {L"IKPLTable.Description", L"A description of the table."},
+    {L"IKPLTable.ConnectionInfo", L"Information about the connection to the database that the table belongs to."},
+    {L"IKPLTable.Alias", L"This is the alias that is used to identify the table."},
+    {L"IKPLTable.QualifiedName", L"The fully qualified name of the table."},
+    {L"Table2", L"Table2 Class"},
+    {L"Tables", L"Contains a collection of database tables."},
+    {L"IKPLTables.FindByAlias", L"Returns a particular table's index when given its alias."},
+    {L"IKPLTables.FindTableByAlias", L"Returns a particular table when given its alias."},
+    {L"Procedure", L"Represents a procedure that is stored in the database."},
+    {L"IKPLProcedure.Parameters", L"The stored procedure's parameters."},
+    {L"IKPLCommandTable.CommandText", L"property CommandText (SQL statement)"},
+    {L"TableLink", L"A link between two tables."},
+    {L"IKPLTableLink.SourceTableAlias", L"The source table's alias."},
+    {L"IKPLTableLink.TargetTableAlias", L"The target table's alias."},
+    {L"IKPLTableLink.SourceFieldNames", L"The names of the fields contained in the source table to be linked."},
+    {L"IKPLTableLink.TargetFieldNames", L"The names of the fields contained in the target table to be linked."},
+    {L"IKPLTableLink.JoinType", L"Indicates the manner in which the tables are joined."},
+    {L"ZtTableJoinTypeEnum", L"Indicates how tables are linked, specifically the join type."},
+    {L"TableLinks", L"Contains a collection of TableLink objects."},
+    {L"IKPLTableLinks.Find", L"Returns the index of a particular TableLink object stored in the collection."},
+    {L"IKPLFieldLink", L"IKPLFieldLink Interface"},
+    {L"IKPLFieldLinks", L"IKPLFieldLinks Interface"},
+    {L"IKPLTableJoin", L"IKPLTableJoin Interface"},
+    {L"IKPLTableJoins", L"IKPLTableJoins Interface"},
+    {L"Database",
+     L"The Database object contains a collection of tables from one ore more databases as well as a collection of "
+     L"TableLink objects that define how the tables are linked."},
+    {L"IKPLDatabase.Tables", L"These are the tables that are contained in the database."},
+    {L"IKPLDatabase.TableLinks", L"This property indicates how the tables in the database are linked."},
+};
+
 }  // namespace
 }  // namespace tarnel::test
