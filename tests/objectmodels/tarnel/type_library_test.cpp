@@ -35,6 +35,13 @@ ComPtr<ITypeInfo> TypeNamed(const std::wstring& name) {
     return *found;
 }
 
+MEMBERID MemberIdOf(ITypeInfo& type, std::wstring name) {
+    LPOLESTR names = name.data();
+    MEMBERID member = MEMBERID_NIL;
+    Check(type.GetIDsOfNames(&names, 1, &member));
+    return member;
+}
+
 Bstr HelpStringOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL) {
     Bstr help;
     Check(type.GetDocumentation(member, nullptr, help.Put(), nullptr, nullptr));
@@ -83,17 +90,37 @@ TEST(TypeLibrary, DescribesEveryTypeAndEveryVisibleMethod) {
     }
 }
 
+// IUnknown is at depth 0, IDispatch at 1.
+UINT DepthOf(ITypeInfo& slots) {
+    return AttributesOf(slots).cImplTypes == 0 ? 0 : 1 + DepthOf(*SlotsOf(*ImplementedType(slots, 0)));
+}
+
+// Clients compiled against the library may call a placeholder by its identifier, which the type library compiler
+// derives from the method's place: 0x60000000, the interface's depth times 0x10000, and the method's index in it.
+TEST(TypeLibrary, NumbersMethodsWithoutIdentifiersOfTheirOwnByTheirPlace) {
+    for (const ComPtr<ITypeInfo>& type : AllTypes()) {
+        const TYPEKIND kind = AttributesOf(*type).typekind;
+        if (kind != TKIND_DISPATCH && kind != TKIND_INTERFACE) continue;
+        const ComPtr<ITypeInfo> slots = SlotsOf(*type);
+        const auto methods = OwnMethodsOf(*slots);
+        const uint32_t first = 0x60000000U + (DepthOf(*slots) << 16U);
+        for (size_t index = 0; index < methods.size(); ++index) {
+            const auto id = static_cast<uint32_t>(methods[index].id);
+            if (id >> 24U != 0x60) continue;
+            EXPECT_EQ(id, first + index) << NameOf(*type) << methods[index].name;
+        }
+    }
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLDocument"), L"reserved3"), 0x6002000E);
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLDataDocument"), L"reserved21"), 0x60030008);
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLCustomFunction"), L"reserved1"), 0x60020013);
+}
+
 TEST(TypeLibrary, GivesTheHelpStringsThatObjectBrowsersShow) {
     ASSERT_FALSE(ExpectedHelpStrings::All().empty());
     for (const auto& [place, expected] : ExpectedHelpStrings::All()) {
         const size_t dot = place.find(L'.');
         const ComPtr<ITypeInfo> type = TypeNamed(place.substr(0, dot));
-        MEMBERID member = MEMBERID_NIL;
-        if (dot != std::wstring::npos) {
-            std::wstring name = place.substr(dot + 1);
-            LPOLESTR names = name.data();
-            Check(type->GetIDsOfNames(&names, 1, &member));
-        }
+        const MEMBERID member = dot == std::wstring::npos ? MEMBERID_NIL : MemberIdOf(*type, place.substr(dot + 1));
         EXPECT_EQ(std::wstring(HelpStringOf(*type, member).View()), expected) << place;
     }
 }
