@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <stdexcept>
 
 #include "tests/objectmodels/tarnel/object_map.h"
@@ -122,6 +123,24 @@ TEST(TypeLibrary, GivesTheHelpStringsThatObjectBrowsersShow) {
         const ComPtr<ITypeInfo> type = TypeNamed(place.substr(0, dot));
         const MEMBERID member = dot == std::wstring::npos ? MEMBERID_NIL : MemberIdOf(*type, place.substr(dot + 1));
         EXPECT_EQ(std::wstring(HelpStringOf(*type, member).View()), expected) << place;
+    }
+}
+
+TEST(TypeLibrary, NamesTheArgumentsThatCallersMayName) {
+    ASSERT_FALSE(ExpectedArgumentNames::All().empty());
+    for (const auto& [method, expected] : ExpectedArgumentNames::All()) {
+        const size_t dot = method.find(L'.');
+        const ComPtr<ITypeInfo> type = TypeNamed(method.substr(0, dot));
+        constexpr UINT kMostNames = 8;
+        std::array<BSTR, kMostNames> borrowed{};
+        UINT count = 0;
+        Check(type->GetNames(MemberIdOf(*type, method.substr(dot + 1)), borrowed.data(), kMostNames, &count));
+        std::wstring names;
+        for (UINT index = 0; index < count; ++index) {
+            const Bstr name = Bstr::Attach(borrowed.at(index));
+            if (index > 0) names += (index == 1 ? L"" : L" ") + std::wstring(name.View());
+        }
+        EXPECT_EQ(names, expected) << method;
     }
 }
 

@@ -39,4 +39,8 @@ using ExpectedOutlines = Expected<struct Outline>;
 /// they are fixed texts.
 using ExpectedHelpStrings = Expected<struct HelpString>;
 
+/// The names of the arguments that a caller passes to a method ("IKPLTables.FindByAlias": "AliasName"), which callers
+/// that name their arguments rely on.
+using ExpectedArgumentNames = Expected<struct ArgumentNames>;
+
 }  // namespace tarnel::test

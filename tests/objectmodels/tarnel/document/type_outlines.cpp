@@ -32,5 +32,11 @@ const ExpectedHelpStrings kHelpStrings{
     {L"ZtFormulaSyntaxEnum", L"Defines the syntax of a formula."},
 };
 
+const ExpectedArgumentNames kArgumentNames{
+    {L"IKPLDataDefinition.CopyTo", L"DataDefinition DeepCopy"},   {L"IKPLDocument.CopyTo", L"Document DeepCopy"},
+    {L"IKPLQueryDefinition.CopyTo", L"QueryDefinition DeepCopy"}, {L"IKPLCustomFunctions.Add", L"CustomFunction"},
+    {L"IKPLCustomFunctions.Find", L"CustomFunctionName"},
+};
+
 }  // namespace
 }  // namespace tarnel::test

@@ -20,5 +20,12 @@ const ExpectedOutlines kOutlines{
      L"DateTimeFunctions=6 AggregateFunctions=7 GenericFunctions=8"},
 };
 
+const ExpectedArgumentNames kArgumentNames{
+    {L"IKPLFormulaFunctionGroup.Add", L"Function"},
+    {L"IKPLFormulaFunctionCatalog.Add", L"FormulaSyntax"},
+    {L"IKPLSQLFunctions.Add", L"SQLFunction"},
+    {L"IKPLSQLFunctionCatalog.CopyTo", L"SQLFunctionCatalog DeepCopy"},
+};
+
 }  // namespace
 }  // namespace tarnel::test

@@ -79,5 +79,21 @@ const ExpectedHelpStrings kHelpStrings{
     {L"IKPLRowset.FirstRecordKey", L"Key of the first record in the rowset"},
 };
 
+const ExpectedArgumentNames kArgumentNames{
+    {L"IKPLRecord.Add", L"FieldValue"},
+    {L"IKPLRecord.Insert", L"Index FieldValue"},
+    {L"IKPLRecords.Add", L"Record"},
+    {L"IKPLCursor.MoveTo", L"Index reserved"},
+    {L"IKPLCompositeCursor.Add", L"Cursor"},
+    {L"IKPLRecordBatch.CreateCursor", L"CursorType reserved"},
+    {L"IKPLRecordBatches.Add", L"RecordBatch"},
+    {L"IKPLGroupPath.Add", L"Item"},
+    {L"IKPLGroupPath.FromString", L"StringValue"},
+    {L"IKPLTotallerNodes.Add", L"TotallerNode"},
+    {L"IKPLRowset.LoadFromXML", L"XmlSource"},
+    {L"IKPLRowset.SaveToXML", L"Desination"},
+    {L"IKPLRowset.SaveToXMLEx", L"Desination lStartRow lStartCol cRows cCols vbSpecialField"},
+};
+
 }  // namespace
 }  // namespace tarnel::test

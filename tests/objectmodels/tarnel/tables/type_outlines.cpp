@@ -73,5 +73,19 @@ const ExpectedHelpStrings kHelpStrings{
     {L"IKPLDatabase.TableLinks", L"This property indicates how the tables in the database are linked."},
 };
 
+const ExpectedArgumentNames kArgumentNames{
+    {L"IKPLTable.CopyTo", L"Table DeepCopy"},
+    {L"IKPLTables.Add", L"Table"},
+    {L"IKPLTables.Insert", L"Index Table"},
+    {L"IKPLTables.FindIndexOf", L"Table"},
+    {L"IKPLTables.FindByAlias", L"AliasName"},
+    {L"IKPLTables.FindTableByAlias", L"AliasName"},
+    {L"IKPLTableLink.CopyTo", L"TableLink DeepCopy"},
+    {L"IKPLTableLinks.Find", L"SourceTableAlias TargetTableAlias AnyDirection"},
+    {L"IKPLFieldLinks.Add", L"FieldLink"},
+    {L"IKPLTableJoins.Add", L"TableJoin"},
+    {L"IKPLDatabase.CopyTo", L"Database DeepCopy"},
+};
+
 }  // namespace
 }  // namespace tarnel::test
