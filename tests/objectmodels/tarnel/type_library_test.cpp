@@ -9,10 +9,6 @@
 namespace tarnel::test {
 namespace {
 
-const ExpectedOutlines kCommonOutlines{
-    {L"IKPLObject", L"IUnknown: Clone=auto CopyTo=auto Equals=auto"},
-};
-
 ComPtr<ITypeLib> Library() {
     ComPtr<ITypeLib> library;
     Check(LoadRegTypeLib(LIBID_BrimvaleReportsTarnelLib, 1, 0, 0x409, library.Put()));
