@@ -45,6 +45,15 @@ Bstr HelpStringOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL) {
     return help;
 }
 
+// Classes register "10.2" as their version, but the library itself is 1.0, under which clients load it.
+TEST(TypeLibrary, IsVersionOneForEnglishInTheUnitedStates) {
+    const TLIBATTR attributes = AttributesOf(*Library());
+    EXPECT_EQ(attributes.guid, LIBID_BrimvaleReportsTarnelLib);
+    EXPECT_EQ(attributes.lcid, 0x409U);
+    EXPECT_EQ(attributes.wMajorVerNum, 1);
+    EXPECT_EQ(attributes.wMinorVerNum, 0);
+}
+
 TEST(TypeLibrary, HasTheObjectMapsClassesInItsOrderAndSixteenMore) {
     std::vector<std::wstring> classes;
     for (const ComPtr<ITypeInfo>& type : AllTypes()) {
