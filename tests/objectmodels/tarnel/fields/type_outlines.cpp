@@ -76,5 +76,23 @@ const ExpectedOutlines kOutlines{
     {L"IKPLGroupNameField", L"IKPLField: Group=100"},
 };
 
+const ExpectedHelpStrings kHelpStrings{
+    {L"IKPLSummaryField.Group", L"The group for which the summary is being calculated."},
+    {L"IKPLSummaryField.SummarizedField", L"The field that is being used to calculate the summary."},
+    {L"IKPLSummaryField.Operation", L"The manner in which the summary will be calculated."},
+    {L"IKPLSummaryField.SecondGroup", L"property SecondGroup"},
+    {L"IKPLSummaryField.OperationParameter", L"property OperationParameter"},
+    {L"IKPLRunningTotalField.SummarizedField", L"The field that is being used to calculate the summary."},
+    {L"IKPLRunningTotalField.SecondarySummarizedField",
+     L"The second field that is being used to calculate the summary."},
+    {L"IKPLRunningTotalField.Operation", L"The manner in which the summary will be calculated."},
+    {L"IKPLRunningTotalField.OperationParameter", L"property OperationParameter"},
+    {L"IKPLRunningTotalField.EvaluateConditionType", L"Property EvaluateConditionType"},
+    {L"IKPLRunningTotalField.ResetConditionType", L"Property ResetConditionType"},
+    {L"IKPLRunningTotalField.EvaluateCondition", L"Property EvaluateCondition"},
+    {L"IKPLRunningTotalField.ResetCondition", L"Property ResetCondition"},
+    {L"IKPLGroupNameField.Group", L"The group to get the name from"},
+};
+
 }  // namespace
 }  // namespace tarnel::test
