@@ -43,6 +43,13 @@ TYPEATTR AttributesOf(ITypeInfo& type) {
     return attributes;
 }
 
+TLIBATTR AttributesOf(ITypeLib& library) {
+    TLIBATTR* borrowed = Fetch(library, &ITypeLib::GetLibAttr);
+    const TLIBATTR attributes = *borrowed;
+    library.ReleaseTLibAttr(borrowed);
+    return attributes;
+}
+
 std::wstring NameOf(ITypeInfo& type, MEMBERID member) {
     Bstr name;
     Check(type.GetDocumentation(member, name.Put(), nullptr, nullptr, nullptr));

@@ -19,6 +19,7 @@ struct MethodDescription {
 };
 
 TYPEATTR AttributesOf(ITypeInfo& type);
+TLIBATTR AttributesOf(ITypeLib& library);
 std::wstring NameOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL);
 
 /// The base of an interface, or an interface of a coclass.

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <stdexcept>
 
 #include "tests/objectmodels/tarnel/object_map.h"
 #include "tests/objectmodels/tarnel/type_description.h"
@@ -6,10 +8,6 @@
 
 namespace tarnel::test {
 namespace {
-
-const ExpectedOutlines kCommonOutlines{
-    {L"IKPLObject", L"IUnknown: Clone=auto CopyTo=auto Equals=auto"},
-};
 
 ComPtr<ITypeLib> Library() {
     ComPtr<ITypeLib> library;
@@ -20,16 +18,40 @@ ComPtr<ITypeLib> Library() {
 std::vector<ComPtr<ITypeInfo>> AllTypes() {
     const ComPtr<ITypeLib> library = Library();
     std::vector<ComPtr<ITypeInfo>> types;
+    types.reserve(library->GetTypeInfoCount());
     for (UINT index = 0; index < library->GetTypeInfoCount(); ++index) {
         types.push_back(Fetch(library, &ITypeLib::GetTypeInfo, index));
     }
     return types;
 }
 
+ComPtr<ITypeInfo> TypeNamed(const std::wstring& name) {
+    const auto types = AllTypes();
+    const auto found = std::ranges::find(types, name, [](const auto& type) { return NameOf(*type); });
+    if (found == types.end()) throw std::runtime_error("The type library has no such type.");
+    return *found;
+}
+
+MEMBERID MemberIdOf(ITypeInfo& type, std::wstring name) {
+    LPOLESTR names = name.data();
+    MEMBERID member = MEMBERID_NIL;
+    Check(type.GetIDsOfNames(&names, 1, &member));
+    return member;
+}
+
 Bstr HelpStringOf(ITypeInfo& type, MEMBERID member = MEMBERID_NIL) {
     Bstr help;
     Check(type.GetDocumentation(member, nullptr, help.Put(), nullptr, nullptr));
     return help;
+}
+
+// Classes register "10.2" as their version, but the library itself is 1.0, under which clients load it.
+TEST(TypeLibrary, IsVersionOneForEnglishInTheUnitedStates) {
+    const TLIBATTR attributes = AttributesOf(*Library());
+    EXPECT_EQ(attributes.guid, LIBID_BrimvaleReportsTarnelLib);
+    EXPECT_EQ(attributes.lcid, 0x409U);
+    EXPECT_EQ(attributes.wMajorVerNum, 1);
+    EXPECT_EQ(attributes.wMinorVerNum, 0);
 }
 
 TEST(TypeLibrary, HasTheObjectMapsClassesInItsOrderAndSixteenMore) {
@@ -51,17 +73,13 @@ TEST(TypeLibrary, HasTheSlotsIdentifiersDefaultsFlagsAndConstantsThatClientsKnow
         const std::wstring name = NameOf(*type);
         if (name == L"HxLocale") continue;
         const auto listed = expected.extract(name);
-        if (!listed) continue;  // Until every subsystem has its outlines.
         EXPECT_EQ(OutlineOf(*type), listed ? listed.mapped() : L"IKPL" + name) << name;
     }
     EXPECT_EQ(expected, decltype(expected)()) << "These types are missing.";
 }
 
 TEST(TypeLibrary, NamesLocalesByTheirWindowsIdentifiers) {
-    const auto types = AllTypes();
-    const auto locales = std::ranges::find(types, L"HxLocale", [](const auto& type) { return NameOf(*type); });
-    ASSERT_NE(locales, types.end());
-    const std::wstring outline = OutlineOf(**locales);
+    const std::wstring outline = OutlineOf(*TypeNamed(L"HxLocale"));
     for (const wchar_t* constant : {L"hxLocale: Neutral=0 UserDefault=1024 SystemDefault=2048 German=1031",
                                     L" EnglishUS=1033", L" EnglishUK=2057", L" ArabicQatar=16385"}) {
         EXPECT_NE(outline.find(constant), outline.npos) << constant;
@@ -76,8 +94,59 @@ TEST(TypeLibrary, DescribesEveryTypeAndEveryVisibleMethod) {
             EXPECT_TRUE(method.hidden || !HelpStringOf(*type, method.id).IsEmpty()) << NameOf(*type) << method.name;
         }
     }
-    const auto info = Fetch(Library(), &ITypeLib::GetTypeInfoOfGuid, IID_IKPLConnectionInfo);
-    EXPECT_EQ(HelpStringOf(*info, 7), L"Check if two connectionInfos match.");
+}
+
+// IUnknown is at depth 0, IDispatch at 1.
+UINT DepthOf(ITypeInfo& slots) {
+    return AttributesOf(slots).cImplTypes == 0 ? 0 : 1 + DepthOf(*SlotsOf(*ImplementedType(slots, 0)));
+}
+
+// Clients compiled against the library may call a placeholder by its identifier, which the type library compiler
+// derives from the method's place: 0x60000000, the interface's depth times 0x10000, and the method's index in it.
+TEST(TypeLibrary, NumbersMethodsWithoutIdentifiersOfTheirOwnByTheirPlace) {
+    for (const ComPtr<ITypeInfo>& type : AllTypes()) {
+        const TYPEKIND kind = AttributesOf(*type).typekind;
+        if (kind != TKIND_DISPATCH && kind != TKIND_INTERFACE) continue;
+        const ComPtr<ITypeInfo> slots = SlotsOf(*type);
+        const auto methods = OwnMethodsOf(*slots);
+        const uint32_t first = 0x60000000U + (DepthOf(*slots) << 16U);
+        for (size_t index = 0; index < methods.size(); ++index) {
+            const auto id = static_cast<uint32_t>(methods[index].id);
+            if (id >> 24U != 0x60) continue;
+            EXPECT_EQ(id, first + index) << NameOf(*type) << methods[index].name;
+        }
+    }
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLDocument"), L"reserved3"), 0x6002000E);
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLDataDocument"), L"reserved21"), 0x60030008);
+    EXPECT_EQ(MemberIdOf(*TypeNamed(L"IKPLCustomFunction"), L"reserved1"), 0x60020013);
+}
+
+TEST(TypeLibrary, GivesTheHelpStringsThatObjectBrowsersShow) {
+    ASSERT_FALSE(ExpectedHelpStrings::All().empty());
+    for (const auto& [place, expected] : ExpectedHelpStrings::All()) {
+        const size_t dot = place.find(L'.');
+        const ComPtr<ITypeInfo> type = TypeNamed(place.substr(0, dot));
+        const MEMBERID member = dot == std::wstring::npos ? MEMBERID_NIL : MemberIdOf(*type, place.substr(dot + 1));
+        EXPECT_EQ(std::wstring(HelpStringOf(*type, member).View()), expected) << place;
+    }
+}
+
+TEST(TypeLibrary, NamesTheArgumentsThatCallersMayName) {
+    ASSERT_FALSE(ExpectedArgumentNames::All().empty());
+    for (const auto& [method, expected] : ExpectedArgumentNames::All()) {
+        const size_t dot = method.find(L'.');
+        const ComPtr<ITypeInfo> type = TypeNamed(method.substr(0, dot));
+        constexpr UINT kMostNames = 8;
+        std::array<BSTR, kMostNames> borrowed{};
+        UINT count = 0;
+        Check(type->GetNames(MemberIdOf(*type, method.substr(dot + 1)), borrowed.data(), kMostNames, &count));
+        std::wstring names;
+        for (UINT index = 0; index < count; ++index) {
+            const Bstr name = Bstr::Attach(borrowed.at(index));
+            if (index > 0) names += (index == 1 ? L"" : L" ") + std::wstring(name.View());
+        }
+        EXPECT_EQ(names, expected) << method;
+    }
 }
 
 }  // namespace

@@ -58,8 +58,10 @@ std::wstring OutlineOfEnumeration(ITypeInfo& type) {
         constants.emplace_back(NameOf(type, constant->memid), constant->lpvarValue->lVal);
         type.ReleaseVarDesc(constant);
     }
-    // As much of the type's own name as all the constants begin with: "ztSome" for "ZtSomeEnum".
+    // As much of the type's own name as all the constants begin with: "ztSome" for "ZtSomeEnum", and for
+    // "ZtSomeEnum" with the one constant "ztSomeEven" too.
     std::wstring prefix = NameOf(type);
+    if (prefix.ends_with(L"Enum")) prefix.resize(prefix.size() - std::size(L"Enum") + 1);
     prefix.front() = static_cast<wchar_t>(towlower(prefix.front()));
     if (prefix.ends_with(L"Enum")) prefix.resize(prefix.size() - 4);  // Else one constant could share its "E".
     for (const auto& [name, value] : constants) {
@@ -96,15 +98,6 @@ std::wstring OutlineOf(ITypeInfo& type) {
     case TKIND_INTERFACE: return flags + OutlineOfInterface(type);
     default: return L"a kind of type that the library should not have";
     }
-}
-
-ExpectedOutlines::ExpectedOutlines(std::initializer_list<std::pair<const std::wstring, std::wstring>> outlines) {
-    All().insert(outlines);
-}
-
-std::map<std::wstring, std::wstring>& ExpectedOutlines::All() {
-    static std::map<std::wstring, std::wstring> outlines;
-    return outlines;
 }
 
 }  // namespace tarnel::test

@@ -20,12 +20,27 @@ namespace tarnel::test {
 
 std::wstring OutlineOf(ITypeInfo& type);
 
-/// Defining one of these enters the outlines that the types of one subsystem must have. A coclass need not be listed
-/// when it is visible and creatable and implements just the interface of its own name.
-struct ExpectedOutlines {
-    ExpectedOutlines(std::initializer_list<std::pair<const std::wstring, std::wstring>> outlines);
+/// Defining one of these enters what the types of one subsystem must show of one kind, by the name of the type.
+template <typename Kind>
+struct Expected {
+    Expected(std::initializer_list<std::pair<const std::wstring, std::wstring>> entries) { All().insert(entries); }
 
-    static std::map<std::wstring, std::wstring>& All();
+    static std::map<std::wstring, std::wstring>& All() {
+        static std::map<std::wstring, std::wstring> entries;
+        return entries;
+    }
 };
+
+/// The outlines of types. A coclass need not be listed when it is visible and creatable and implements just the
+/// interface of its own name.
+using ExpectedOutlines = Expected<struct Outline>;
+
+/// The help strings that object browsers show, of a type ("Table") or of one of its members ("IKPLTable.Alias"), where
+/// they are fixed texts.
+using ExpectedHelpStrings = Expected<struct HelpString>;
+
+/// The names of the arguments that a caller passes to a method ("IKPLTables.FindByAlias": "AliasName"), which callers
+/// that name their arguments rely on.
+using ExpectedArgumentNames = Expected<struct ArgumentNames>;
 
 }  // namespace tarnel::test

@@ -7,7 +7,6 @@ const ExpectedOutlines kOutlines{
     {L"ZtDocumentOptionsEnum",
      L"ztDocumentOptions: ReadOnly=1 HasSubreport IncludeBinaryData=4 HasRowRestriction=8 HasColumnRestriction=16 "
      L"HasDataConnectionRestriction=32 HasUserSpecificData=64"},
-    {L"ZtFormulaSyntaxEnum", L"ztFormulaSyntax: SQL=-1 Brimvale=1 Basic"},
     {L"IKPLDataDefinition",
      L"IDispatch: <common> ResultFields=1 Groups=2 Sorts=3 FormulaFields=4 ParameterFields=5 RecordFilter=6 "
      L"GroupFilter=7 get_SummaryFields=9 RunningTotalFields=10"},
@@ -22,6 +21,21 @@ const ExpectedOutlines kOutlines{
     {L"QueryDefinitionOptions", L"hidden IKPLQueryDefinitionOptions"},
     {L"IKPLCustomFunction", L"IDispatch: <common> Name=1 Text=2 Syntax=3 reserved10..1"},
     {L"IKPLCustomFunctions", L"IDispatch: <common> <collection> Find=1"},
+};
+
+const ExpectedHelpStrings kHelpStrings{
+    {L"DataDefinition",
+     L"The DataDefinition contains all the fields and groups in the report. This is used to define the structure of "
+     L"the data that is being retrieved from the database."},
+    {L"IKPLDocument.Options", L"property Options, values of ZtDocumentOptionsEnum"},
+    {L"IKPLDocument.RemoteID", L"reference ID for remote opened document"},
+    {L"ZtFormulaSyntaxEnum", L"Defines the syntax of a formula."},
+};
+
+const ExpectedArgumentNames kArgumentNames{
+    {L"IKPLDataDefinition.CopyTo", L"DataDefinition DeepCopy"},   {L"IKPLDocument.CopyTo", L"Document DeepCopy"},
+    {L"IKPLQueryDefinition.CopyTo", L"QueryDefinition DeepCopy"}, {L"IKPLCustomFunctions.Add", L"CustomFunction"},
+    {L"IKPLCustomFunctions.Find", L"CustomFunctionName"},
 };
 
 }  // namespace

@@ -23,6 +23,17 @@ const ExpectedOutlines kOutlines{
      L"DataTime RecordNumber PageNumber GroupNumber TotalPageCount ReportTitle ReportComments RecordSelection "
      L"GroupSelection FileName FileAuthor FileCreationDate PageNOfM ReportPath RecordGroupNamePath"},
     {L"ZtRangeValueBoundTypeEnum", L"ztRangeValueBoundType: NoBound=0 Exclusive Inclusive"},
+    {L"ZtParameterFieldTypeEnum",
+     L"ztParameterFieldType: ReportParameter=0 StoredProcedureParameter QueryParameter ConnectionParameter "
+     L"MetaDataParameter"},
+    {L"ZtParameterSortOrderEnum",
+     L"ztParameterSortOrder: NoSort=0 AlphabeticalAscending AlphabeticalDescending NumericalAscending "
+     L"NumericalDescending DateTimeAscending DateTimeDescending"},
+    {L"ZtParameterSortMethodEnum", L"ztParameterSortMethod: BasedOnValue=0 BasedOnDescription"},
+    {L"ZtParameterValueRangeKindEnum", L"ztParameterValueRangeKind: Range=0 Discrete DiscreteAndRange"},
+    {L"ZtParameterFieldUsageEnum", L"ztParameterFieldUsage: Unknown=0 InUse NotInUse CurrentValuesProvidedByServer=4"},
+    {L"ZtParameterDefaultValueDisplayTypeEnum",
+     L"ztParameterDefaultValueDisplayType: DescriptionOnly=0 DescriptionAndValue"},
     {L"ZtSummaryOperationEnum",
      L"ztSummaryOperation: Sum=0 Average Variance StandardDeviation Maximum Minimum Count PopVariance "
      L"PopStandardDeviation DistinctCount Correlation Covariance WeightedAvg Median Percentile NthLargest NthSmallest "
@@ -30,9 +41,13 @@ const ExpectedOutlines kOutlines{
     {L"ZtRunningTotalConditionEnum",
      L"ztRunningTotalCondition: NoCondition=0 OnChangeOfField OnChangeOfGroup OnFormula"},
     {L"IKPLValue", L"IDispatch: <common> ComputeText=1 DisplayText(1024)=2 reserved5..1"},
+    {L"Value", L"noncreatable IKPLValue"},
+    {L"Value2", L"hidden noncreatable IKPLValue"},
     {L"IKPLConstantValue", L"IKPLValue: Value=100"},
     {L"IKPLExpressionValue", L"IKPLValue: Expression=100"},
     {L"IKPLParameterFieldValue", L"IKPLValue: Description=100 reserved10..6"},
+    {L"ParameterFieldValue", L"noncreatable IKPLParameterFieldValue"},
+    {L"ParameterFieldValue2", L"noncreatable IKPLParameterFieldValue"},
     {L"IKPLParameterFieldDiscreteValue", L"IKPLParameterFieldValue: Value=200"},
     {L"IKPLParameterFieldRangeValue",
      L"IKPLParameterFieldValue: UpperBoundType=200 LowerBoundType=201 BeginValue=202 EndValue=203"},
@@ -41,6 +56,8 @@ const ExpectedOutlines kOutlines{
      L"IDispatch: <common> Name=3 reserved12..9 Type=6 Length=7 Description=9 get_IsRecurring=10 get_FormulaForm=11 "
      L"get_ShortName(1024)=12 get_LongName(1024)=13 get_DisplayName(1024)=14 get_Kind=16 HeadingText=17 "
      L"Attributes=18 reserved6..1"},
+    {L"Field", L"noncreatable IKPLField"},
+    {L"Field2", L"hidden noncreatable IKPLField"},
     {L"IKPLFields", L"IDispatch: <common> <collection> Find(1024)=15 FindField(1024)=16"},
     {L"IKPLDBField", L"IKPLField: TableAlias=100 reserved22..13"},
     {L"IKPLFormulaField", L"IKPLField: Text=100 Syntax=101 Options=102 reserved24..13"},
@@ -57,6 +74,24 @@ const ExpectedOutlines kOutlines{
      L"EvaluateConditionType=204 ResetConditionType=205 EvaluateCondition=206 ResetCondition=207 reserved23..18"},
     {L"RunningTotalField", L"hidden IKPLRunningTotalField"},
     {L"IKPLGroupNameField", L"IKPLField: Group=100"},
+};
+
+const ExpectedHelpStrings kHelpStrings{
+    {L"IKPLSummaryField.Group", L"The group for which the summary is being calculated."},
+    {L"IKPLSummaryField.SummarizedField", L"The field that is being used to calculate the summary."},
+    {L"IKPLSummaryField.Operation", L"The manner in which the summary will be calculated."},
+    {L"IKPLSummaryField.SecondGroup", L"property SecondGroup"},
+    {L"IKPLSummaryField.OperationParameter", L"property OperationParameter"},
+    {L"IKPLRunningTotalField.SummarizedField", L"The field that is being used to calculate the summary."},
+    {L"IKPLRunningTotalField.SecondarySummarizedField",
+     L"The second field that is being used to calculate the summary."},
+    {L"IKPLRunningTotalField.Operation", L"The manner in which the summary will be calculated."},
+    {L"IKPLRunningTotalField.OperationParameter", L"property OperationParameter"},
+    {L"IKPLRunningTotalField.EvaluateConditionType", L"Property EvaluateConditionType"},
+    {L"IKPLRunningTotalField.ResetConditionType", L"Property ResetConditionType"},
+    {L"IKPLRunningTotalField.EvaluateCondition", L"Property EvaluateCondition"},
+    {L"IKPLRunningTotalField.ResetCondition", L"Property ResetCondition"},
+    {L"IKPLGroupNameField.Group", L"The group to get the name from"},
 };
 
 }  // namespace

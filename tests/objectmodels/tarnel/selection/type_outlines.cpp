@@ -16,6 +16,7 @@ const ExpectedOutlines kOutlines{
     {L"ZtSortDirectionEnum",
      L"ztSortDirection: AscendingOrder=0 DescendingOrder TopNOrder=4 BottomNOrder TopNPercentage BottomNPercentage"},
     {L"IKPLFilterItem", L"IDispatch: <common> ComputeText=1 DisplayText(1024)=2 reserved5..1"},
+    {L"FilterItem", L"noncreatable IKPLFilterItem"},
     {L"FilterItem2", L"hidden noncreatable IKPLFilterItem"},
     {L"IKPLFieldRangeFilterItem", L"IKPLFilterItem: RangeField=11 Inclusive=12 Operation=13 Values=14"},
     {L"IKPLOperatorFilterItem", L"IKPLFilterItem: Operator=10"},
@@ -40,6 +41,43 @@ const ExpectedOutlines kOutlines{
     {L"IKPLTopNSort", L"IKPLSort: NotInTopBottomName=10 NIndividualGroups=11 DiscardOthers=12"},
     {L"IKPLSorts", L"IDispatch: <common> <collection>"},
     {L"IKPLSummaryInfo", L"IDispatch: <common> Title=1 Subject=2 Author=3 Keywords=4 Comments=5 IsSavingWithPreview=6"},
+};
+
+const ExpectedHelpStrings kHelpStrings{
+    {L"FieldRangeFilterItem",
+     L"The FieldRangeFilterItem is used to represent a primitive expression in a filter string."},
+    {L"OperatorFilterItem",
+     L"The OperatorFilterItem is used to represent the operator that is used to combine two primitive expressions in a "
+     L"filter's parsed formula string."},
+    {L"Filter",
+     L"Filters are used in record selection and group selection. As the name implies they are used to select "
+     L"specified data."},
+    {L"FilterItems",
+     L"The FilterItems collection is used to contain a list of FieldRangeFilterItem and OperatorFilterItem objects "
+     L"that contain parsed information about a filter string."},
+    {L"Filters", L"A collection of Filter objects."},
+    {L"Alert", L"Alert Class"},
+    {L"Alerts", L"Alerts Class"},
+    {L"Group",
+     L"The Group object stores information on how data is grouped in the report and which options are set for the "
+     L"group."},
+    {L"Groups", L"The Groups collection contains an array of Group Objects."},
+    {L"GroupOptions",
+     L"GroupOptions is used as a base class for groups that group data according to specific options or for unusual "
+     L"fields that require options."},
+    {L"DateGroupOptions",
+     L"This object is used to contain options that are available if data is grouped by a date field."},
+    {L"IKPLDateGroupOptions.DateCondition",
+     L"This indicates how the data will be grouped if the grouping is based on a date."},
+    {L"SpecifiedGroupOptions",
+     L"This is used to store options for data that is grouped according to user specified options."},
+    {L"ZtUnspecifiedValuesTypeEnum",
+     L"Indicates what should be done with records that do not fall under a specified group."},
+    {L"Sort", L"This is used to indicate how data is sorted."},
+    {L"TopNSort", L"Defines a Top N sort order."},
+    {L"ZtSortDirectionEnum", L"Defines how fields are sorted."},
+    {L"Sorts", L"Stores a collection of Sort objects that indicate how the RowSet in the report should be sorted."},
+    {L"SummaryInfo", L"This is used to store summary information about the report."},
 };
 
 }  // namespace
