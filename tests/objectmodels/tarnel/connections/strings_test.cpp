@@ -1,5 +1,6 @@
 // The string list, and the other implementation of its interface: the view of a bag's keys.
 
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -55,6 +56,14 @@ TEST(Strings, ChecksIndexesAndNulls) {
     EXPECT_EQ(Joined(list), L"(null);x;");
     EXPECT_EQ(Joined(CloneOf(list)), L";x;");
     EXPECT_TRUE(Equal(list, CloneOf(list)));
+}
+
+TEST(Strings, PassesOnTheFirstFailureOfTheListCopiedOnto) {
+    const auto source = ListOf({L"a", L"b"});
+    const auto target = ListOf({L"old"});
+    const auto failing = FailingMethod(target.Get(), &List::Add);
+    EXPECT_HR(source->CopyTo(target.Get(), VARIANT_TRUE), kPlantedFailure);
+    EXPECT_EQ(Fetch(target, &List::get_Count), 0);
 }
 
 TEST(Strings, EnumeratesTheListAsItIsNow) {

@@ -26,8 +26,12 @@ const ExpectedOutlines kOutlines{
     {L"IKPLConnectionInfo",
      L"IDispatch: <common> UserName=1 Password=2 Attributes=5 Kind=6 IsMatch(-1)=7 reserved10..1"},
     {L"IKPLConnectionInfos", L"IDispatch: <common> <collection>"},
+    {L"IKPLConnection", L"IDispatch: <common> Name=1 Location=2 TablesFetched=3 Tables=4 TableLinks=5 reserved5..1"},
+    {L"IKPLConnections", L"hidden IDispatch: <common> <collection>"},
+    {L"Connections", L"hidden IKPLConnections"},
     {L"IKPLConnectionDirectory", L"hidden IDispatch: <common> RemoteID=1 Name=2 Roots=3"},
     {L"ConnectionDirectory", L"hidden IKPLConnectionDirectory"},
+    {L"IKPLConnectionDirectoryItem", L"IKPLDirectoryItem: Connection=20"},
 };
 
 }  // namespace
