@@ -195,6 +195,14 @@ TEST(PropertyBagXml, HasThisForm) {
         </Property>)");
 }
 
+TEST(PropertyBagXml, HasThisFormInACollection) {
+    ExpectXmlForm(CollectionOf<IKPLPropertyBags>(CLSID_PropertyBags, BagOf({{L"a", Variant(L"x")}})).Get(),
+                  LR"(
+        <PropertyBag xsi:type='BrimvaleReports.PropertyBag' version='2'>
+            <Property><Name>a</Name><Value VariantType='String'>x</Value></Property>
+        </PropertyBag>)");
+}
+
 TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
     const std::wstring first = L"<Property><Name>Key</Name><Value VariantType='String'>1</Value></Property>";
     const std::wstring again = L"<Property><Name>KEY</Name><Value VariantType='String'>2</Value></Property>";
