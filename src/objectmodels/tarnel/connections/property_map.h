@@ -41,7 +41,7 @@ public:
     /// The property at a valid position. Takes constant time near either end and near the position last asked for.
     const Map::value_type& At(size_t position) const;
 
-    /// A copy of the key at a valid position. Walking all keys by position takes linear time, whatever the order.
+    /// A copy of the key at a valid position. A walk through the keys soon reads them from a copy laid out in order.
     Bstr KeyAt(size_t position) const;
 
 private:

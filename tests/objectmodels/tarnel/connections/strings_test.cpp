@@ -103,6 +103,24 @@ TEST_F(KeyView, FollowsTheBagInKeyOrder) {
     EXPECT_FALSE(QueryAs<IKPLObject>(keys));
 }
 
+TEST(KeyViewOfALargerBag, ReadsEveryKeyInOrderAsTheBagChanges) {
+    const auto bag = Create<Bag>(CLSID_PropertyBag);
+    std::vector<std::wstring> expected;
+    for (int number = 19; number >= 0; --number) {
+        expected.insert(expected.begin(), L"Key " + std::to_wstring(100 + number));
+        Check(bag->put_LongValue(Bstr(expected.front()).Get(), number));
+    }
+    // Each round reads its first keys from the tree, and the rest from a copy.
+    const auto keys = Fetch(bag, &Bag::get_PropertyIDs);
+    for (int round = 0; round < 2; ++round) {
+        for (long index = 0; index < std::ssize(expected); ++index) {
+            EXPECT_EQ(Fetch(keys, &List::get_Item, index), expected[index].c_str());
+        }
+        Check(bag->Remove(Bstr(expected.front()).Get()));
+        expected.erase(expected.begin());
+    }
+}
+
 TEST_F(KeyView, RenamesAddsAndRemovesProperties) {
     EXPECT_OK(keys->put_Item(0, L"Z"_b));
     EXPECT_OK(keys->put_Item(0, L"B"_b));
