@@ -51,7 +51,7 @@ public:
 
     STDMETHODIMP get_Item(long index, BSTR* key) override {
         if (!IsValidIndex(*properties_, index)) return E_INVALIDARG;
-        return HandOut(key, [&] { return Bstr(properties_->At(index).first); });
+        return HandOut(key, [&] { return properties_->KeyAt(index); });
     }
 
     /// Renames a property, replacing any that has the new name.
@@ -70,7 +70,7 @@ public:
         return HandOut(result, [&] {
             return com::EnumerateLive([properties = properties_](size_t position) -> std::optional<Variant> {
                 if (position >= properties->size()) return std::nullopt;
-                return Variant(Bstr(properties->At(position).first));
+                return Variant(properties->KeyAt(position));
             });
         });
     }

@@ -33,6 +33,11 @@ Variant ForCaller(const Variant& stored) {
     return automated ? Variant::FromDispatch(std::move(automated)) : stored;
 }
 
+/// Hands a value to a caller, whose VARIANT is cleared first.
+void HandOver(Variant value, VARIANT& out) noexcept {
+    std::swap<VARIANT>(value, out);
+}
+
 /// A deep copy clones the library's own objects and shares all others.
 Variant ForCopy(const Variant& stored, bool deep) {
     const auto object = deep && IsObject(stored) ? QueryAs<IKPLObject>(stored.punkVal) : nullptr;
@@ -121,7 +126,7 @@ public:
 
     STDMETHODIMP get_Item(BSTR key, VARIANT* value) override {
         if (!value) return E_POINTER;
-        return WithValue(key, [&](const Variant& stored) { *value = ForCaller(stored).Detach(); });
+        return WithValue(key, [&](const Variant& stored) { HandOver(ForCaller(stored), *value); });
     }
 
     STDMETHODIMP put_Item(BSTR key, VARIANT value) override { return Store(key, value); }
@@ -190,11 +195,8 @@ public:
 
     /// Gives the stored type, whatever type the caller asks for.
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override {
-        const auto replaceValue = [&](const Variant& stored) {
-            Variant copy = ForCaller(stored);
-            std::swap<VARIANT>(copy, *value);
-        };
-        const HRESULT result = value ? WithValue(name, replaceValue) : E_POINTER;
+        const auto handOver = [&](const Variant& stored) { HandOver(ForCaller(stored), *value); };
+        const HRESULT result = value ? WithValue(name, handOver) : E_POINTER;
         if (FAILED(result) && log) LogFailure(*log, name, result);
         return result;
     }

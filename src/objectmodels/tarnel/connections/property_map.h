@@ -5,7 +5,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
 
@@ -39,16 +41,31 @@ public:
     /// The property at a valid position. Takes constant time near either end and near the position last asked for.
     const Map::value_type& At(size_t position) const;
 
+    /// A copy of the key at a valid position. A walk through the keys soon reads them from a copy laid out in order.
+    Bstr KeyAt(size_t position) const;
+
 private:
     struct Cursor {
         const_iterator entry;
         ptrdiff_t position;
     };
 
+    /// What reading by position has learnt since the keys last changed.
+    struct Positions {
+        std::optional<Cursor> cursor;
+        size_t keysRead = 0;
+        // The keys in order, once enough of them have been read to pay for copying: a large tree is spread over
+        // memory, and stepping through it waits on the memory at every step.
+        std::vector<std::wstring> keys;
+    };
+
+    const Map::value_type& EntryAt(size_t position) const;
+    void KeysChanged() noexcept;
+
     Map map_;
     // Reading by position is still reading, which several threads may do at once.
-    mutable std::mutex cursorLock_;
-    mutable std::optional<Cursor> cursor_;
+    mutable std::mutex positionsLock_;
+    mutable Positions positions_;
 };
 
 }  // namespace tarnel

@@ -40,6 +40,16 @@ TEST(ConnectionInfo, HasThisXmlForm) {
         <Kind>ZTQE</Kind>)");
 }
 
+TEST(ConnectionInfos, HaveThisXmlForm) {
+    const auto info = NewInfo(ztConnectionInfoKindSQL, L"");
+    ExpectXmlForm(CollectionOf<IKPLConnectionInfos>(CLSID_ConnectionInfos, info).Get(),
+                  LR"(
+        <ConnectionInfo xsi:type='BrimvaleReports.ConnectionInfo' version='2'>
+            <UserName/><Password EncrAlgo='HX8-EncryptPasswordDB'/>
+            <Attributes xsi:type='BrimvaleReports.PropertyBag' version='2'/><Kind>SQL</Kind>
+        </ConnectionInfo>)");
+}
+
 TEST(ConnectionInfo, NeverWritesThePasswordInTheClear) {
     const auto info = Create<Info>(CLSID_ConnectionInfo);
     info->put_Password(L"open sesame"_b);

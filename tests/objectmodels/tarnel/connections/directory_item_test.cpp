@@ -29,6 +29,21 @@ TEST(DirectoryItem, HasThisXmlForm) {
         <ChildrenFetched>true</ChildrenFetched>)");
 }
 
+TEST(DirectoryItem, KeepsATypeWithoutATagUntilItIsSavedAsUnknown) {
+    const auto item = Create<Item>(CLSID_DirectoryItem);
+    item->put_Type(static_cast<ZtDirectoryItemTypeEnum>(3));
+    EXPECT_EQ(Fetch(item, &Item::get_Type), 3);
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        EXPECT_NE(SavedMembers(path, item.Get()).find(L"<Type>Unknown</Type>"), std::wstring::npos);
+
+        const auto loaded = Create<Item>(CLSID_DirectoryItem);
+        loaded->put_Type(ztDirectoryItemTypeServer);
+        ASSERT_OK(LoadMembers(path, loaded.Get(), L"<Type>server</Type>"));
+        EXPECT_EQ(Fetch(loaded, &Item::get_Type), ztDirectoryItemTypeUnknown);
+    }
+}
+
 TEST(DirectoryItem, ComparesNamesWithCase) {
     const auto item = Create<Item>(CLSID_DirectoryItem);
     const auto other = Create<Item>(CLSID_DirectoryItem);

@@ -16,6 +16,11 @@ ComPtr<Bag> BagOf(std::initializer_list<std::pair<const wchar_t*, Variant>> prop
     return bag;
 }
 
+ULONG ReferencesTo(IUnknown* object) {
+    object->AddRef();
+    return object->Release();
+}
+
 Variant ValueOf(const ComPtr<Bag>& bag, const wchar_t* key) {
     return Fetch(bag, &Bag::get_Item, Bstr(key).Get());
 }
@@ -69,6 +74,31 @@ TEST(PropertyBag, StoresPlainCopiesOfTheTypesThatItAccepts) {
         EXPECT_HR(bag->Add(L"a"_b, value), result) << value.vt;
         EXPECT_EQ(ValueOf(bag, L"a"), result == S_OK ? text : Variant());
     }
+
+    // A decimal fills the whole VARIANT, its type included.
+    DECIMAL number{};
+    number.Lo64 = 12345;
+    number.scale = 2;
+    VARIANT toNumber{};
+    toNumber.vt = VT_BYREF | VT_DECIMAL;
+    toNumber.pdecVal = &number;
+    const auto bag = BagOf({});
+    ASSERT_OK(bag->put_Item(L"d"_b, toNumber));
+    EXPECT_EQ(ValueOf(bag, L"d"), VariantOf(VT_DECIMAL, L"123.45"));
+}
+
+TEST(PropertyBag, ClearsTheCallersVariantBeforeHandingOutAValue) {
+    const auto bag = BagOf({{L"a", Variant(5L)}});
+    const auto held = Create<IUnknown>(CLSID_Strings);
+    const ULONG references = ReferencesTo(held.Get());
+    Variant value = Variant::FromUnknown(held);
+    ASSERT_OK(bag->get_Item(L"a"_b, &value));
+    EXPECT_EQ(value, Variant(5L));
+    EXPECT_EQ(ReferencesTo(held.Get()), references);
+
+    value = Variant::FromUnknown(held);
+    ASSERT_OK(QueryAs<IPropertyBag>(bag)->Read(L"a", &value, nullptr));
+    EXPECT_EQ(ReferencesTo(held.Get()), references);
 }
 
 TEST(PropertyBag, ConvertsInItsTypedGetters) {
@@ -163,6 +193,14 @@ TEST(PropertyBagXml, HasThisForm) {
         <Property>
             <Name>b</Name><Value VariantType='Object' xsi:type='BrimvaleReports.PropertyBag' version='2'/>
         </Property>)");
+}
+
+TEST(PropertyBagXml, HasThisFormInACollection) {
+    ExpectXmlForm(CollectionOf<IKPLPropertyBags>(CLSID_PropertyBags, BagOf({{L"a", Variant(L"x")}})).Get(),
+                  LR"(
+        <PropertyBag xsi:type='BrimvaleReports.PropertyBag' version='2'>
+            <Property><Name>a</Name><Value VariantType='String'>x</Value></Property>
+        </PropertyBag>)");
 }
 
 TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {

@@ -1,5 +1,6 @@
 // The string list, and the other implementation of its interface: the view of a bag's keys.
 
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -57,6 +58,14 @@ TEST(Strings, ChecksIndexesAndNulls) {
     EXPECT_TRUE(Equal(list, CloneOf(list)));
 }
 
+TEST(Strings, PassesOnTheFirstFailureOfTheListCopiedOnto) {
+    const auto source = ListOf({L"a", L"b"});
+    const auto target = ListOf({L"old"});
+    const auto failing = FailingMethod(target.Get(), &List::Add);
+    EXPECT_HR(source->CopyTo(target.Get(), VARIANT_TRUE), kPlantedFailure);
+    EXPECT_EQ(Fetch(target, &List::get_Count), 0);
+}
+
 TEST(Strings, EnumeratesTheListAsItIsNow) {
     ComPtr<List> list = ListOf({L"a", L"b", L"c"});
     const auto items = Require<IEnumVARIANT>(Fetch(list, &List::get__NewEnum).Get());
@@ -92,6 +101,24 @@ TEST_F(KeyView, FollowsTheBagInKeyOrder) {
     EXPECT_HR(keys->get_ClassName(key.Put()), E_NOTIMPL);
     EXPECT_EQ(key, L"BrimvaleReport.SourceStrings");
     EXPECT_FALSE(QueryAs<IKPLObject>(keys));
+}
+
+TEST(KeyViewOfALargerBag, ReadsEveryKeyInOrderAsTheBagChanges) {
+    const auto bag = Create<Bag>(CLSID_PropertyBag);
+    std::vector<std::wstring> expected;
+    for (int number = 19; number >= 0; --number) {
+        expected.insert(expected.begin(), L"Key " + std::to_wstring(100 + number));
+        Check(bag->put_LongValue(Bstr(expected.front()).Get(), number));
+    }
+    // Each round reads its first keys from the tree, and the rest from a copy.
+    const auto keys = Fetch(bag, &Bag::get_PropertyIDs);
+    for (int round = 0; round < 2; ++round) {
+        for (long index = 0; index < std::ssize(expected); ++index) {
+            EXPECT_EQ(Fetch(keys, &List::get_Item, index), expected[index].c_str());
+        }
+        Check(bag->Remove(Bstr(expected.front()).Get()));
+        expected.erase(expected.begin());
+    }
 }
 
 TEST_F(KeyView, RenamesAddsAndRemovesProperties) {
