@@ -155,6 +155,27 @@ TEST_P(Contract, SurvivesNullArgumentsInEveryMethod) {
     }
 }
 
+// A caller need not initialise what it receives, so a method that cleared it first would free the caller's garbage.
+TEST_P(Contract, NeverClearsAVariantThatItHandsOut) {
+    const auto garbage = com::Make<Outer>();
+    const auto references = [&] {
+        garbage->AddRef();
+        return garbage->Release();
+    };
+    const ULONG held = references();
+    for (const MethodDescription& method : Methods()) {
+        if (!method.handsOutVariant) continue;
+        for (const ComPtr<IUnknown>& object : {New(), NewFilled()}) {
+            Variant received;
+            received.vt = VT_UNKNOWN;
+            received.punkVal = garbage->GetControllingUnknown();
+            CallWithNothing(Query(object.Get(), TheRow().ownInterface).Get(), method, &received);
+            EXPECT_EQ(references(), held) << method.name;
+            if (received.punkVal == garbage->GetControllingUnknown()) std::ignore = received.Detach();
+        }
+    }
+}
+
 TEST_P(Contract, ClonesAndCopies) {
     if (!HasClone()) return;
     const ComPtr<IUnknown> original = NewFilled();
