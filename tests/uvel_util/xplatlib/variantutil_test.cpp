@@ -195,8 +195,10 @@ TEST_F(WithStrings, ValuesHaveANeutralAndALocalizedText) {
 
 LCID convertedIn = kEnglish;
 
+/// Fails in German, so that the failure shows as well.
 HRESULT WINAPI RecordCurrencyLocale(CY, LCID locale, ULONG, BSTR* text) {
     convertedIn = locale;
+    if (locale == kGerman) return DISP_E_OVERFLOW;
     *text = SysAllocString(L"amount");
     return S_OK;
 }
@@ -206,7 +208,7 @@ HRESULT WINAPI RecordDecimalLocale(DECIMAL*, LCID locale, ULONG, BSTR* text) {
 }
 
 // The user's locale would give another text on another machine, and a test cannot change it: so the call is watched.
-TEST(VariantUtil, NeutralTextsOfCurrencyAndDecimalsAreThoseOfOneFixedLocale) {
+TEST(VariantUtil, CurrencyAndDecimalsHaveTheTextsOfOleInAFixedNeutralLocale) {
     const test::Patch currency(test::FindImport(GetModuleHandleW(nullptr), "VarBstrFromCy"), &RecordCurrencyLocale);
     const test::Patch decimal(test::FindImport(GetModuleHandleW(nullptr), "VarBstrFromDec"), &RecordDecimalLocale);
     for (const Variant& value : {Of(VT_CY, 123400LL), Decimal(-15, 1)}) {
@@ -214,9 +216,10 @@ TEST(VariantUtil, NeutralTextsOfCurrencyAndDecimalsAreThoseOfOneFixedLocale) {
         convertedIn = kEnglish;
         EXPECT_EQ(FormatFieldValue(value, text), S_OK);
         EXPECT_EQ(convertedIn, 2057U) << value.vt;
-        EXPECT_EQ(FormatFieldValue(value, text, kGerman), S_OK);
-        EXPECT_EQ(convertedIn, kGerman) << value.vt;
         EXPECT_STREQ(text.Get(), L"amount");
+        EXPECT_EQ(FormatFieldValue(value, text, kGerman), DISP_E_OVERFLOW);
+        EXPECT_EQ(convertedIn, kGerman) << value.vt;
+        EXPECT_TRUE(text.IsNull());
     }
 }
 
