@@ -54,10 +54,21 @@ Variant TextToDate(std::wstring_view text) {
     return Variant::FromDate(fields->ToDate());
 }
 
-// OLE Automation has no text for the infinities and NaN that it can read back.
+bool ReadsBackAs(const Bstr& text, double real) noexcept {
+    double read = 0;
+    return SUCCEEDED(LyFormat::ParseDouble(text.View(), kNeutralLocale, read)) && read == real;
+}
+
+// OLE Automation has no text for the infinities and NaN, and its 15 digits do not bring every double back: such a
+// double gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8 anyway.
 Bstr RealToText(const VARIANT& value) {
     const double real = value.vt == VT_R4 ? value.fltVal : value.dblVal;
-    return std::isfinite(real) ? TakeText(Convert(value, VT_BSTR)) : Bstr(Ombrel201::NeutralString::FromNumber(real));
+    if (!std::isfinite(real)) return Bstr(Ombrel201::NeutralString::FromNumber(real));
+    Bstr text = TakeText(Convert(value, VT_BSTR));
+    for (int digits = 16; value.vt == VT_R8 && !ReadsBackAs(text, real) && digits <= 17; ++digits) {
+        text = Bstr(Ombrel201::NeutralString::FromNumber(real, digits));
+    }
+    return text;
 }
 
 }  // namespace

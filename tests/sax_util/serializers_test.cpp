@@ -73,6 +73,16 @@ TEST(Serializers, WriteAndLoadEveryKindOfMember) {
         <Objects><Pair><Key>k</Key><Value xsi:type='BrimvaleReports.Strings' version='2'/></Pair></Objects>)"));
 }
 
+TEST(Serializers, ForgetAKeyWhoseValueNeverCameWhenTheNextLoadBegins) {
+    const auto object = com::Make<Assorted>();
+    ASSERT_OK(LoadMembers(XmlPath::streaming, object->GetControllingUnknown(),
+                          L"<Objects><Pair><Key>stale</Key></Pair></Objects>"));
+    ASSERT_OK(LoadMembers(XmlPath::streaming, object->GetControllingUnknown(),
+                          L"<Objects><Pair><Value xsi:type='BrimvaleReports.Strings'/></Pair></Objects>"));
+    EXPECT_FALSE(object->objects.entries.contains(L"stale"));
+    EXPECT_EQ(object->objects.entries.size(), 1U);
+}
+
 TEST(EventHandler, RoutesByPath) {
     const struct {
         const wchar_t* path;

@@ -111,6 +111,44 @@ TEST(DomObjects, OfForeignOrUnknownTypesAreNeverCreated) {
     }
 }
 
+/// Points a class's ProgID at another class for as long as it lives. scripts/test writes every ProgID afresh anyway.
+class Redirection {
+public:
+    Redirection(const wchar_t* progId, REFCLSID owner, REFCLSID stranger)
+        : key_(std::wstring(progId) + L"\\CLSID"), owner_(owner) {
+        Check(HRESULT_FROM_WIN32(RegSetValueW(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, Text(stranger).c_str(), 0)));
+    }
+    ~Redirection() { RegSetValueW(HKEY_CLASSES_ROOT, key_.c_str(), REG_SZ, Text(owner_).c_str(), 0); }
+
+    Redirection(const Redirection&) = delete;
+    Redirection& operator=(const Redirection&) = delete;
+
+private:
+    static std::wstring Text(REFCLSID clsid) {
+        wchar_t text[40];
+        StringFromGUID2(clsid, text, 40);
+        return text;
+    }
+
+    std::wstring key_;
+    CLSID owner_;
+};
+
+TEST(DomObjects, OfOurOwnTypesComeFromTheObjectMapWhateverTheRegistrySays) {
+    const Redirection redirection(L"BrimvaleReports.CustomFunctions.2", CLSID_CustomFunctions, CLSID_Strings);
+    CLSID registered{};
+    ASSERT_OK(CLSIDFromProgID(L"BrimvaleReports.CustomFunctions.2", &registered));
+    ASSERT_TRUE(registered == CLSID_Strings);
+
+    const auto bag = Create<Bag>(CLSID_PropertyBag);
+    ASSERT_OK(LoadMembers(XmlPath::dom, bag.Get(),
+                          LR"(
+        <Property>
+            <Name>a</Name><Value VariantType='Object' xsi:type='BrimvaleReports.CustomFunctions' version='2'/>
+        </Property>)"));
+    EXPECT_TRUE(QueryAs<IKPLCustomFunctions>(Fetch(bag, &Bag::get_ObjectValue, L"a"_b)));
+}
+
 TEST(DomObjects, NeedAnElement) {
     const auto bag = Create<ISPersistXml>(CLSID_PropertyBag);
     EXPECT_HR(bag->Save(host::NewDocument().Get(), TRUE, nullptr), E_INVALIDARG);

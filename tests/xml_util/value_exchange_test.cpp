@@ -1,5 +1,6 @@
 #include "xml_util/value_exchange.h"
 
+#include <cfloat>
 #include <cmath>
 
 #include "tests/support/xml_testing.h"
@@ -45,6 +46,11 @@ TEST(DomVariants, AreWrittenWithTheirTypeAndComeBackAsItsWidestForm) {
          VariantOf(VT_UI4, L"4294967295")},
         {VariantOf(VT_R4, L"2.5"), L"<V VariantType='Double'>2.5</V>", Variant(2.5)},
         {Variant(-HUGE_VAL), L"<V VariantType='Double'>-INF</V>", Variant(-HUGE_VAL)},
+        // Fifteen digits, unless a double needs more to come back as itself.
+        {Variant(1.5e20), L"<V VariantType='Double'>1.5E+20</V>", Variant(1.5e20)},
+        {Variant(1.0 / 3), L"<V VariantType='Double'>0.3333333333333333</V>", Variant(1.0 / 3)},
+        {Variant(0.1 + 0.2), L"<V VariantType='Double'>0.30000000000000004</V>", Variant(0.1 + 0.2)},
+        {Variant(DBL_MAX), L"<V VariantType='Double'>1.7976931348623157E+308</V>", Variant(DBL_MAX)},
         {Variant(true), L"<V VariantType='Boolean'>-1</V>", Variant(true)},
         {VariantOf(VT_CY, L"12.34"), L"<V VariantType='Currency'>12.34</V>", VariantOf(VT_CY, L"12.34")},
         {VariantOf(VT_DECIMAL, L"-0.125"), L"<V VariantType='Decimal'>-0.125</V>", VariantOf(VT_DECIMAL, L"-0.125")},

@@ -8,10 +8,8 @@
 namespace tarnel::Ombrel201 {
 namespace {
 
-constexpr int kSignificantDigits = 15;
-
-/// Rounded to that many digits, anything larger would be out of range when it is read back.
-constexpr double kLargestWritten = 1.79769313486231e308;
+/// Rounded to 15 digits, anything larger would be out of range when it is read back.
+constexpr double kLargestWrittenIn15Digits = 1.79769313486231e308;
 
 bool IsSpace(wchar_t character) noexcept {
     return character == L' ' || (character >= L'\t' && character <= L'\r');
@@ -59,15 +57,14 @@ void ReplaceWithSymbol(std::wstring& text, size_t position, LCID locale, LCTYPE 
 
 namespace NeutralString {
 
-std::wstring FromNumber(double value) {
+std::wstring FromNumber(double value, int significantDigits) {
     if (std::isnan(value)) return L"NaN";
     if (std::isinf(value)) return value > 0 ? L"INF" : L"-INF";
     if (value == 0) return L"0";
 
     char digits[32];
-    value = std::clamp(value, -kLargestWritten, kLargestWritten);
-    char* const end =
-        std::to_chars(digits, std::end(digits), value, std::chars_format::general, kSignificantDigits).ptr;
+    if (significantDigits <= 15) value = std::clamp(value, -kLargestWrittenIn15Digits, kLargestWrittenIn15Digits);
+    char* const end = std::to_chars(digits, std::end(digits), value, std::chars_format::general, significantDigits).ptr;
     std::replace(digits, end, 'e', 'E');
     return {digits, end};
 }

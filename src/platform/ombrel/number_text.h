@@ -20,8 +20,9 @@ std::wstring FromNumber(std::integral auto value) {
     return {digits, std::to_chars(digits, std::end(digits), value).ptr};
 }
 
-/// At most 15 significant digits and no trailing zeros: "2.5", "3", "1.5E+20"; or "INF", "-INF" or "NaN".
-std::wstring FromNumber(double value);
+/// At most that many significant digits and no trailing zeros: "2.5", "3", "1.5E+20"; or "INF", "-INF" or "NaN".
+/// With 17 digits every double reads back as itself.
+std::wstring FromNumber(double value, int significantDigits = 15);
 
 /// Read what FromNumber writes, and allow a plus sign and surrounding white space.
 HRESULT ToNumber(std::wstring_view text, long long& value);

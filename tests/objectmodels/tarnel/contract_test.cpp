@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <span>
+#include <thread>
 
 #include "platform/com/object.h"
 #include "tests/objectmodels/tarnel/contract_row.h"
@@ -155,6 +156,27 @@ TEST_P(Contract, SurvivesNullArgumentsInEveryMethod) {
     }
 }
 
+// A caller need not initialise what it receives, so a method that cleared it first would free the caller's garbage.
+TEST_P(Contract, NeverClearsAVariantThatItHandsOut) {
+    const auto garbage = com::Make<Outer>();
+    const auto references = [&] {
+        garbage->AddRef();
+        return garbage->Release();
+    };
+    const ULONG held = references();
+    for (const MethodDescription& method : Methods()) {
+        if (!method.handsOutVariant) continue;
+        for (const ComPtr<IUnknown>& object : {New(), NewFilled()}) {
+            Variant received;
+            received.vt = VT_UNKNOWN;
+            received.punkVal = garbage->GetControllingUnknown();
+            CallWithNothing(Query(object.Get(), TheRow().ownInterface).Get(), method, &received);
+            EXPECT_EQ(references(), held) << method.name;
+            if (received.punkVal == garbage->GetControllingUnknown()) std::ignore = received.Detach();
+        }
+    }
+}
+
 TEST_P(Contract, ClonesAndCopies) {
     if (!HasClone()) return;
     const ComPtr<IUnknown> original = NewFilled();
@@ -249,6 +271,33 @@ TEST_P(Contract, WritesTheSameMembersOnBothPaths) {
     if (!Answers(__uuidof(ISPersistXml)) || Departs().pathsDiffer) return;
     const ComPtr<IUnknown> object = NewFilled();
     EXPECT_EQ(SavedMembers(XmlPath::dom, object.Get()), SavedMembers(XmlPath::streaming, object.Get()));
+}
+
+// Each thread works on objects of its own, made on the main thread; what the threads share is the library itself.
+TEST_P(Contract, WorksInThreadsOfBothApartmentsAtOnce) {
+    if (!HasClone()) return;
+    const bool persistent = Answers(__uuidof(ISPersistXml)) && !Departs().xmlLosesContent;
+    const bool copiesEqual = !Departs().deepCopyDiffers;
+    const auto work = [&](COINIT model, ComPtr<IUnknown> original) {
+        ASSERT_OK(CoInitializeEx(nullptr, model));
+        EXPECT_OK(Guard([&] {
+            EXPECT_EQ(LateEquals(LateClone(original), original), copiesEqual);
+            if (!persistent) return;
+            const ComPtr<IUnknown> fromDom = New();
+            const auto tree = host::SaveToDom(original.Get(), host::NewContext(ztPersistContentReferences).Get());
+            host::LoadFromDom(fromDom.Get(), tree.Get(), host::NewContext(ztPersistContentReferences).Get());
+            EXPECT_EQ(LateEquals(fromDom, original), copiesEqual);
+            const ComPtr<IUnknown> fromText = New();
+            host::ReadXml(fromText.Get(), host::WriteXml(original.Get()));
+            EXPECT_EQ(LateEquals(fromText, original), copiesEqual);
+        }));
+        original = nullptr;
+        CoUninitialize();
+    };
+    std::vector<std::jthread> threads;
+    for (const COINIT model : {COINIT_MULTITHREADED, COINIT_MULTITHREADED, COINIT_APARTMENTTHREADED}) {
+        threads.emplace_back(work, model, NewFilled());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(ObjectMap, Contract, testing::ValuesIn(kObjectMap), testing::PrintToStringParamName());

@@ -61,6 +61,7 @@ DWORD RunRegsvr32(const std::wstring& options) {
 
 TEST(Module, RegistersAndUnregistersExactlyItsEntries) {
     const std::wstring typeLibrary = com::GuidText(LIBID_BrimvaleReportsTarnelLib);
+    const std::wstring wrapper = L"CLSID\\" + com::GuidText(CLSID_AdoNetDataSetWrapper);
     const Entries registered = EntriesUnder(L"CLSID");
 
     ASSERT_EQ(RunRegsvr32(L"/u"), 0U);
@@ -68,6 +69,7 @@ TEST(Module, RegistersAndUnregistersExactlyItsEntries) {
         EXPECT_EQ(EntriesUnder(L"CLSID\\" + com::GuidText(*clsid)), Entries());
     }
     EXPECT_EQ(EntriesUnder(L"TypeLib\\" + typeLibrary), Entries());
+    EXPECT_EQ(EntriesUnder(wrapper), Entries());
 
     ASSERT_EQ(RunRegsvr32(L""), 0U);
     for (const auto& [clsid, name] : kObjectMap) {
@@ -82,7 +84,27 @@ TEST(Module, RegistersAndUnregistersExactlyItsEntries) {
         EXPECT_EQ(EntriesUnder(L"CLSID\\" + com::GuidText(*clsid)), expected);
     }
     EXPECT_TRUE(EntriesUnder(L"TypeLib\\" + typeLibrary).contains(L"\\1.0\\409\\win64"));
+    // The rest of the wrapper's entries are the registrar test's.
+    EXPECT_EQ(EntriesUnder(wrapper)[L"\\InprocServer32"], L"mscoree.dll");
     EXPECT_TRUE(EntriesUnder(L"CLSID") == registered);
+}
+
+LONG WINAPI RefuseTheDataSetsKey(HKEY parent, LPCWSTR name, DWORD reserved, LPWSTR type, DWORD options, REGSAM access,
+                                 SECURITY_ATTRIBUTES* security, HKEY* key, DWORD* disposition) {
+    if (name == com::GuidText(CLSID_AdoNetDataSet)) return ERROR_ACCESS_DENIED;
+    return RegCreateKeyExW(parent, name, reserved, type, options, access, security, key, disposition);
+}
+
+// The data set is the last class, and registers the wrapper after itself; the wrapper's success may not hide its
+// own failure.
+TEST(Module, ReportsTheFirstEntryThatCannotBeWritten) {
+    const HMODULE library = GetModuleHandleW(L"tarnel.dll");
+    const auto registerServer = Export<HRESULT(STDAPICALLTYPE*)()>(library, "DllRegisterServer");
+    {
+        const Patch refusal(FindImport(library, "RegCreateKeyExW"), &RefuseTheDataSetsKey);
+        EXPECT_HR(registerServer(), HRESULT_FROM_WIN32(ERROR_ACCESS_DENIED));
+    }
+    EXPECT_OK(registerServer());
 }
 
 TEST(Module, HasThreeProgIdsForEveryClassInItsRegistryFile) {

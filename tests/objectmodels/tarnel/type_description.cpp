@@ -17,11 +17,17 @@ MethodDescription DescribeMethod(ITypeInfo& type, UINT index) {
                              .slot = function->oVft / sizeof(void*),
                              .parameters = {},
                              .defaults = {},
-                             .hidden = (function->wFuncFlags & FUNCFLAG_FHIDDEN) != 0};
+                             .hidden = (function->wFuncFlags & FUNCFLAG_FHIDDEN) != 0,
+                             .handsOutVariant = false};
     for (const ELEMDESC& parameter : std::span(function->lprgelemdescParam, function->cParams)) {
         method.parameters.push_back(parameter.tdesc.vt);
         if (!(parameter.paramdesc.wParamFlags & PARAMFLAG_FHASDEFAULT)) continue;
         Check(VariantUtil::GetLong(parameter.paramdesc.pparamdescex->varDefaultValue, method.defaults.emplace_back()));
+    }
+    if (function->cParams > 0) {
+        const ELEMDESC& last = function->lprgelemdescParam[function->cParams - 1];
+        const bool outOnly = (last.paramdesc.wParamFlags & (PARAMFLAG_FIN | PARAMFLAG_FOUT)) == PARAMFLAG_FOUT;
+        method.handsOutVariant = outOnly && last.tdesc.vt == VT_PTR && last.tdesc.lptdesc->vt == VT_VARIANT;
     }
     type.ReleaseFuncDesc(function);
     return method;
@@ -79,13 +85,14 @@ std::vector<MethodDescription> MethodsOf(ITypeInfo& dual) {
 }
 
 // On 64-bit Windows every argument takes one word, a VARIANT as its address, and a callee ignores any extra ones.
-HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method) {
+HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method, void* last) {
     constexpr size_t kMostParameters = 8;
     std::array<VARIANT, kMostParameters> empty{};
     std::array<void*, kMostParameters> words{};
     for (size_t index = 0; index < method.parameters.size(); ++index) {
         if (method.parameters[index] == VT_VARIANT) words.at(index) = &empty.at(index);
     }
+    if (last) words.at(method.parameters.size() - 1) = last;
     using Method = HRESULT (*)(IUnknown*, void*, void*, void*, void*, void*, void*, void*, void*);
     const Method* slots = *reinterpret_cast<const Method* const*>(object);
     return std::apply([&](auto... arguments) { return slots[method.slot](object, arguments...); }, words);

@@ -16,6 +16,7 @@ struct MethodDescription {
     std::vector<VARTYPE> parameters;
     std::vector<long> defaults;
     bool hidden;
+    bool handsOutVariant;  ///< Its last parameter is an out-only VARIANT.
 };
 
 TYPEATTR AttributesOf(ITypeInfo& type);
@@ -33,8 +34,9 @@ std::vector<MethodDescription> OwnMethodsOf(ITypeInfo& slots);
 /// The methods of a dual interface after those of IDispatch, inherited ones first.
 std::vector<MethodDescription> MethodsOf(ITypeInfo& dual);
 
-/// Calls a method through its slot, with null for every pointer, 0 for every number and VT_EMPTY for every VARIANT.
-HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method);
+/// Calls a method through its slot, with null for every pointer, 0 for every number and VT_EMPTY for every VARIANT;
+/// or with `last` for the last parameter.
+HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method, void* last = nullptr);
 
 /// Calls a method or reads a property by name, as a script would. A failure is thrown.
 Variant Invoke(IUnknown* object, std::wstring name, std::vector<Variant> arguments = {});

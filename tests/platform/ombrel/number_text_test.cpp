@@ -31,10 +31,12 @@ TEST(NumberText, RealsHaveFifteenDigitsAndNoTrailingZeros) {
 }
 
 TEST(NumberText, TheExtremesReadBack) {
-    for (const double value : {Limits::max(), Limits::lowest(), Limits::min(), Limits::denorm_min()}) {
+    for (const double value : {Limits::max(), Limits::lowest(), Limits::min(), Limits::denorm_min(), 0.1 + 0.2}) {
         double read = 0;
         EXPECT_EQ(NeutralString::ToNumber(NeutralString::FromNumber(value), read), S_OK) << value;
         EXPECT_NEAR(read / value, 1, 1e-14);
+        EXPECT_EQ(NeutralString::ToNumber(NeutralString::FromNumber(value, 17), read), S_OK) << value;
+        EXPECT_EQ(read, value);
     }
 
     double read = 0;

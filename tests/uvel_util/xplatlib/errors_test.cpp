@@ -62,6 +62,13 @@ TEST(Errors, RecordTheirPlaceAndCauseWhenTheExtendedErrorObjectIsInstalled) {
     ASSERT_OK(
         CoRegisterClassObject(CLSID_ExtendedErrorInfo, &factory, CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
 
+    // An error of our own has no cause to record.
+    EXPECT_HR(Guard([] { LyError::ThrowError(E_FAIL, L"own words"); }), E_FAIL);
+    ComPtr<IErrorInfo> own;
+    ASSERT_OK(GetErrorInfo(0, own.Put()));
+    ASSERT_TRUE(QueryAs<IExtendedErrorInfo>(own));
+    EXPECT_FALSE(static_cast<ExtendedError&>(*own).inner);
+
     LeaveErrorOnThread(L"the callee's words");
     const long line = __LINE__ + 1;
     EXPECT_HR(Guard([] { Check(E_ACCESSDENIED); }), E_ACCESSDENIED);

@@ -7,6 +7,7 @@
 #include "platform/com/module_path.h"
 #include "platform/ombrel/res_manager.h"
 #include "resources/string_ids.h"
+#include "tests/support/patch.h"
 #include "uvel_util/xplatlib/ly_resource_x.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
@@ -189,6 +190,36 @@ TEST_F(WithStrings, ValuesHaveANeutralAndALocalizedText) {
         EXPECT_STREQ(text.Get(), neutral);
         EXPECT_EQ(FormatFieldValue(value, text, kGerman), S_OK);
         EXPECT_STREQ(text.Get(), german);
+    }
+}
+
+LCID convertedIn = kEnglish;
+
+/// Fails in German, so that the failure shows as well.
+HRESULT WINAPI RecordCurrencyLocale(CY, LCID locale, ULONG, BSTR* text) {
+    convertedIn = locale;
+    if (locale == kGerman) return DISP_E_OVERFLOW;
+    *text = SysAllocString(L"amount");
+    return S_OK;
+}
+
+HRESULT WINAPI RecordDecimalLocale(DECIMAL*, LCID locale, ULONG, BSTR* text) {
+    return RecordCurrencyLocale({}, locale, 0, text);
+}
+
+// The user's locale would give another text on another machine, and a test cannot change it: so the call is watched.
+TEST(VariantUtil, CurrencyAndDecimalsHaveTheTextsOfOleInAFixedNeutralLocale) {
+    const test::Patch currency(test::FindImport(GetModuleHandleW(nullptr), "VarBstrFromCy"), &RecordCurrencyLocale);
+    const test::Patch decimal(test::FindImport(GetModuleHandleW(nullptr), "VarBstrFromDec"), &RecordDecimalLocale);
+    for (const Variant& value : {Of(VT_CY, 123400LL), Decimal(-15, 1)}) {
+        Bstr text;
+        convertedIn = kEnglish;
+        EXPECT_EQ(FormatFieldValue(value, text), S_OK);
+        EXPECT_EQ(convertedIn, 2057U) << value.vt;
+        EXPECT_STREQ(text.Get(), L"amount");
+        EXPECT_EQ(FormatFieldValue(value, text, kGerman), DISP_E_OVERFLOW);
+        EXPECT_EQ(convertedIn, kGerman) << value.vt;
+        EXPECT_TRUE(text.IsNull());
     }
 }
 
