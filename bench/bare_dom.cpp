@@ -74,4 +74,15 @@ void WalkBare(IXMLDOMNode& node) {
     ForEachChild(node, WalkBare);
 }
 
+void ReadBare(IXMLDOMElement& element, const PlainNode& plain) {
+    for (const auto& [name, value] : plain.attributes) {
+        Fetch(element, &IXMLDOMElement::getAttribute, name.Get());
+    }
+    auto child = Fetch(element, &Node::get_firstChild);
+    for (const PlainNode& expected : plain.children) {
+        if (const auto childElement = QueryAs<IXMLDOMElement>(child)) ReadBare(*childElement, expected);
+        child = Fetch(child, &Node::get_nextSibling);
+    }
+}
+
 }  // namespace tarnel::bench

@@ -26,4 +26,8 @@ ComPtr<IXMLDOMDocument> BuildBare(const PlainNode& root);
 /// Reads the name, the attributes and the text of `node` and of every element below it, and keeps nothing.
 void WalkBare(IXMLDOMNode& node);
 
+/// Reads by name, as a reader that knows what to look for does, each attribute that `plain` gives `element` and the
+/// elements below it, and keeps nothing. `plain` is the capture of the same tree.
+void ReadBare(IXMLDOMElement& element, const PlainNode& plain);
+
 }  // namespace tarnel::bench

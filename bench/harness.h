@@ -41,6 +41,16 @@ double Time(const std::function<void()>& work);
 /// on both. For work that needs an untimed preparation each time: a sample prepares, then returns Time(...).
 Measurement CompareSamples(const std::function<double()>& ours, const std::function<double()>& baseline);
 
+/// Work that the library shares with a platform library, and the platform's part of it on its own.
+struct Shared {
+    std::function<double()> ours;
+    std::function<double()> baseline;
+};
+
+/// The library's own share of the work, at a large size and at a small one: what `ours` takes beyond `baseline`, both
+/// in their fastest rounds.
+Measurement CompareShares(const Shared& large, const Shared& small);
+
 /// As CompareSamples, for work that can simply be repeated.
 Measurement CompareTimes(const std::function<void()>& ours, const std::function<void()>& baseline);
 

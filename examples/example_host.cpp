@@ -1,6 +1,9 @@
 // A C++ host: builds a report, prints what it selects, copies it, and takes it through XML and back on both paths.
+// Then it fills a rowset, saves it to a file and reads it back.
 
 #include <cstdio>
+#include <filesystem>
+#include <string>
 
 #include "examples/report_builder.h"
 #include "examples/sales_report.h"
@@ -70,12 +73,87 @@ void SaveAndLoadAsStream(const Document& report) {
     Confirm(AreEqual(report, loaded), L"the report loaded from the stream equals the original.");
 }
 
+// ---- Rowsets: the records that a report server hands to its clients. ----
+
+using Rowset = ComPtr<IKPLRowset>;
+
+template <class Interface>
+ComPtr<Interface> NewObject(REFCLSID clsid) {
+    ComPtr<Interface> object;
+    Check(CoCreateInstance(clsid, nullptr, CLSCTX_INPROC_SERVER, __uuidof(Interface), object.PutVoid()));
+    return object;
+}
+
+ComPtr<IKPLFields> FieldsOf(const Rowset& rowset) {
+    return Fetch(Fetch(rowset, &IKPLRowset::get_MetaData), &IKPLRowsetMetaData::get_DataFields);
+}
+
+/// Three orders in one batch, under a field for each column.
+Rowset FillRowset() {
+    const auto rowset = NewObject<IKPLRowset>(CLSID_Rowset);
+    for (const auto& [name, type] :
+         {std::pair{L"Customer", ztFieldValueTypeStringField}, std::pair{L"Amount", ztFieldValueTypeCurrencyField}}) {
+        const auto field = NewObject<IKPLField>(CLSID_DBField);
+        Check(field->put_Name(Bstr(name).Get()));
+        Check(field->put_Type(type));
+        Check(FieldsOf(rowset)->Add(field.Get()));
+    }
+
+    const auto batch = NewObject<IKPLRecordBatch>(CLSID_RecordBatch);
+    const auto cursor = Fetch(batch, &IKPLRecordBatch::CreateCursor, ztCursorTypeReadAndWrite, 0);
+    const auto record = Fetch(cursor, &IKPLCursor::get_CurrentRecord);
+    for (const auto& [customer, amount] : {std::pair{L"Nordic Foods", 1250.5}, {L"West Wind", 310.0}}) {
+        Check(cursor->AddNew());
+        Check(record->Add(Variant(customer)));
+        Check(record->Add(Variant(amount)));
+    }
+    Check(Fetch(rowset, &IKPLRowset::get_RecordBatches)->Add(batch.Get()));
+    return rowset;
+}
+
+Bstr TextOf(Variant value) {
+    Check(VariantChangeType(&value, &value, 0, VT_BSTR));
+    return Bstr(value.bstrVal);
+}
+
+/// Prints every record of every batch, by the names of the fields.
+void WalkRowset(const Rowset& rowset) {
+    const auto fields = ItemsOf(FieldsOf(rowset));
+    for (const auto& batch : ItemsOf(Fetch(rowset, &IKPLRowset::get_RecordBatches))) {
+        const auto cursor = Fetch(batch, &IKPLRecordBatch::CreateCursor, ztCursorTypeReadOnly, 0);
+        const auto record = Fetch(cursor, &IKPLCursor::get_CurrentRecord);
+        for (HRESULT moved = cursor->MoveFirst(); Check(moved) == S_OK; moved = cursor->MoveNext(nullptr)) {
+            std::wstring values;
+            for (long column = 0; column < std::ssize(fields); ++column) {
+                values.append(column ? L", " : L"").append(Fetch(fields[column], &IKPLField::get_Name).View());
+                values.append(L" = ").append(TextOf(Fetch(record, &IKPLRecord::get_Item, column)).View());
+            }
+            const std::string label = "Record " + std::to_string(Fetch(cursor, &IKPLCursor::get_CurrentRecordNumber));
+            Print((label + ":").c_str(), Bstr(values));
+        }
+    }
+}
+
+void SaveAndLoadRowset() {
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / L"orders.xml";
+    const Variant fileName(file.c_str());
+    Check(FillRowset()->SaveToXML(fileName));
+    std::printf("Saved a rowset as %ls: %lu bytes\n", file.filename().c_str(),
+                static_cast<unsigned long>(std::filesystem::file_size(file)));
+
+    const auto loaded = NewObject<IKPLRowset>(CLSID_Rowset);
+    Check(loaded->LoadFromXML(fileName));
+    std::filesystem::remove(file);
+    WalkRowset(loaded);
+}
+
 void Run() {
     const Document report = BuildSalesReport();
     Describe(report);
     CopyDeeply(report);
     SaveAndLoadThroughDom(report);
     SaveAndLoadAsStream(report);
+    SaveAndLoadRowset();
     std::puts("Done.");
 }
 

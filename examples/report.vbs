@@ -15,6 +15,8 @@ Const ztSelectionOperationNotLessThan = 6
 Const ztSelectionOperationOneOf = 9
 Const ztSummaryOperationSum = 0
 Const ztSortDirectionDescendingOrder = 1
+Const ztCursorTypeReadOnly = 0
+Const ztCursorTypeReadAndWrite = 1
 
 Function Create(className)
     Set Create = CreateObject("BrimvaleReports." & className)
@@ -140,6 +142,50 @@ Sub TotalByRegion(document)
     document.DataDefinition.Sorts.Add sort
 End Sub
 
+' ---- Rowsets: the records that a report server hands to its clients.
+
+' Three orders in one batch, under a field for each column.
+Function FillRowset()
+    Dim rowset, column, field, batch, cursor, order
+    Set rowset = Create("Rowset")
+    For Each column In Array(Array("Customer", ztFieldValueTypeStringField, 80), _
+                             Array("Amount", ztFieldValueTypeCurrencyField, 8))
+        Set field = Create("DBField")
+        field.Name = column(0)
+        field.Type = column(1)
+        field.Length = column(2)
+        rowset.MetaData.DataFields.Add field
+    Next
+
+    Set batch = Create("RecordBatch")
+    Set cursor = batch.CreateCursor(ztCursorTypeReadAndWrite)
+    For Each order In Array(Array("Nordic Foods", 1250.5), Array("West Wind", 310), Array("Harbour Cafe", 89.9))
+        cursor.AddNew
+        cursor.CurrentRecord.Add order(0)
+        cursor.CurrentRecord.Add CCur(order(1))
+    Next
+    rowset.RecordBatches.Add batch
+    rowset.TotalRecordCount = 3
+    Set FillRowset = rowset
+End Function
+
+' Prints every record of every batch, by the names of the fields.
+Sub WalkRowset(rowset)
+    Dim fields, batch, cursor, record
+    Set fields = rowset.MetaData.DataFields
+    For Each batch In rowset.RecordBatches
+        Set cursor = batch.CreateCursor(ztCursorTypeReadOnly)
+        Set record = cursor.CurrentRecord
+        cursor.MoveFirst
+        Do Until cursor.IsEOF
+            WScript.Echo "Record " & cursor.CurrentRecordNumber & ":          " & _
+                fields.Item(0).Name & " = " & record.Item(0) & ", " & _
+                fields.Item(1).Name & " = " & record.Item(1) & " (" & TypeName(record.Item(1)) & ")"
+            cursor.MoveNext
+        Loop
+    Next
+End Sub
+
 Sub Require(condition, claim)
     If Not condition Then
         WScript.Echo "It is not true that " & claim
@@ -172,5 +218,14 @@ field.Name = "Territory"
 WScript.Echo "The copy selects:  " & copy.DataDefinition.RecordFilter.ComputeText()
 WScript.Echo "The copy totals:   " & copy.DataDefinition.SummaryFields.Item(0).FormulaForm
 Require Not report.Equals(copy), "renaming a column of the copy leaves the report as it was."
+
+Dim orders, xml, loaded
+Set orders = FillRowset()
+xml = orders.XMLData
+WScript.Echo "Rowset as XML:     " & Len(xml) & " characters"
+Set loaded = Create("Rowset")
+loaded.XMLData = xml
+' The XML carries no field kinds, so the currency column comes back as a number.
+WalkRowset loaded
 
 WScript.Echo "Done."
