@@ -75,19 +75,14 @@ void RebindRunningTotalField(IKPLRunningTotalField& source, IKPLRunningTotalFiel
     Check(result);
 }
 
-void RebindSpecifiedValues(IKPLSpecifiedGroupOptions& source, IKPLSpecifiedGroupOptions& copy,
-                           CFieldMapContext& context) {
-    const auto sourceFilters = Fetch(source, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters);
-    const auto copiedFilters = Fetch(copy, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters);
-    Check(copiedFilters->RemoveAll());
-    CopyCollectionResolved(*sourceFilters, *copiedFilters, context, RebindFilter);
-}
-
-void RebindItemsOfFilter(IKPLFilter& source, IKPLFilter& copy, CFieldMapContext& context) {
-    const auto sourceItems = Fetch(source, &IKPLFilter::get_FilterItems);
-    const auto copiedItems = Fetch(copy, &IKPLFilter::get_FilterItems);
+/// Replaces the items of one collection of `copy` with re-bound copies of the items that `source` has there.
+template <class Owner, class Collection, class Item>
+void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection**),
+                 ComPtr<Item> (&rebind)(Item&, CFieldMapContext&), CFieldMapContext& context) {
+    const auto sourceItems = Fetch(source, getter);
+    const auto copiedItems = Fetch(copy, getter);
     Check(copiedItems->RemoveAll());
-    CopyCollectionResolved(*sourceItems, *copiedItems, context, RebindFilterItem);
+    CopyCollectionResolved(*sourceItems, *copiedItems, context, rebind);
 }
 
 }  // namespace
@@ -177,7 +172,9 @@ ComPtr<IKPLGroup> RebindGroup(IKPLGroup& group, CFieldMapContext& context) {
     RebindReference(group, *copy, &IKPLGroup::get_ConditionField, &IKPLGroup::put_ConditionField, context);
     const auto options = QueryAs<Specified>(Fetch(group, &IKPLGroup::get_Options));
     const auto copiedOptions = QueryAs<Specified>(Fetch(copy, &IKPLGroup::get_Options));
-    if (options && copiedOptions) RebindSpecifiedValues(*options, *copiedOptions, context);
+    if (options && copiedOptions) {
+        RebindItems(*options, *copiedOptions, &Specified::get_SpecifiedValueFilters, RebindFilter, context);
+    }
     return copy;
 }
 
@@ -199,14 +196,14 @@ ComPtr<IKPLFilterItem> RebindFilterItem(IKPLFilterItem& item, CFieldMapContext& 
 
 ComPtr<IKPLFilter> RebindFilter(IKPLFilter& filter, CFieldMapContext& context) {
     ComPtr<IKPLFilter> copy = DeepClone(filter);
-    RebindItemsOfFilter(filter, *copy, context);
+    RebindItems(filter, *copy, &IKPLFilter::get_FilterItems, RebindFilterItem, context);
     return copy;
 }
 
 void CopyFilterResolved(IKPLFilter& source, IKPLFilter& target, CFieldMapContext& context) {
     Check(target.put_Name(Fetch(source, &IKPLFilter::get_Name).Get()));
     Check(target.put_FreeEditingText(Fetch(source, &IKPLFilter::get_FreeEditingText).Get()));
-    RebindItemsOfFilter(source, target, context);
+    RebindItems(source, target, &IKPLFilter::get_FilterItems, RebindFilterItem, context);
 }
 
 }  // namespace tarnel::FieldUtil

@@ -124,10 +124,7 @@ public:
 
     STDMETHODIMP get_Count(long* count) override { return GetCount(Properties(), count); }
 
-    STDMETHODIMP get_Item(BSTR key, VARIANT* value) override {
-        if (!value) return E_POINTER;
-        return WithValue(key, [&](const Variant& stored) { HandOver(ForCaller(stored), *value); });
-    }
+    STDMETHODIMP get_Item(BSTR key, VARIANT* value) override { return HandOutValue(key, value); }
 
     STDMETHODIMP put_Item(BSTR key, VARIANT value) override { return Store(key, value); }
     STDMETHODIMP Add(BSTR key, VARIANT value) override { return Store(key, value); }
@@ -195,8 +192,7 @@ public:
 
     /// Gives the stored type, whatever type the caller asks for.
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override {
-        const auto handOver = [&](const Variant& stored) { HandOver(ForCaller(stored), *value); };
-        const HRESULT result = value ? WithValue(name, handOver) : E_POINTER;
+        const HRESULT result = HandOutValue(name, value);
         if (FAILED(result) && log) LogFailure(*log, name, result);
         return result;
     }
@@ -212,6 +208,11 @@ private:
     HRESULT WithValue(const wchar_t* key, const auto& use) noexcept {
         const auto found = Properties().find(TextOf(key));
         return found == Properties().end() ? S_FALSE : Guard([&] { return use(found->second); });
+    }
+
+    HRESULT HandOutValue(const wchar_t* key, VARIANT* value) noexcept {
+        if (!value) return E_POINTER;
+        return WithValue(key, [&](const Variant& stored) { HandOver(ForCaller(stored), *value); });
     }
 
     // The typed accessors, unlike the others, refuse a null key.

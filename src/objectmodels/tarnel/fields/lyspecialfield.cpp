@@ -66,9 +66,8 @@ public:
                 name = Bstr(L"SpecialField");
                 return;
             }
-            type = known->valueType;
+            SetValueType(known->valueType);
             name = Bstr(known->name);
-            length = FieldUtil::GetDefaultFieldLength(type);
         });
     }
 

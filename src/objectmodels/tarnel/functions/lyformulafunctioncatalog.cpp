@@ -5,9 +5,9 @@ namespace {
 
 class CLyFormulaFunctionCatalog : public PersistentCollection<CLyFormulaFunctionCatalog, IKPLFormulaFunctionCatalog> {
 public:
-    using InterfaceMap = InterfacesWithMarshalerLast;
-
     static constexpr auto kTypeName = L"BrimvaleReports.FormulaFunctionCatalog";
+
+    using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"Item")}; }
 };

@@ -5,9 +5,9 @@ namespace {
 
 class CLySQLFunctions : public PersistentCollection<CLySQLFunctions, IKPLSQLFunctions> {
 public:
-    using InterfaceMap = InterfacesWithMarshalerLast;
-
     static constexpr auto kTypeName = L"BrimvaleReports.SQLFunctions";
+
+    using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"SQLFunction")}; }
 };
