@@ -126,9 +126,12 @@ TEST(PropertyBag, ComparesKeysAndValuesAndClonesOnlyOwnObjects) {
     EXPECT_EQ(ValueOf(CloneOf(bag, VARIANT_FALSE), L"own"), ValueOf(bag, L"own"));
 }
 
-// Running out of memory while reading the other bag is no answer, and "unequal" would be a wrong one.
+// Running out of memory while reading the other bag, or while comparing the objects that it holds, is no answer,
+// and "unequal" would be a wrong one.
 TEST(PropertyBag, FailsAComparisonThatRunsOutOfMemory) {
-    const auto make = [] { return BagOf({{L"text", Variant(L"v")}}); };
+    const auto make = [] {
+        return BagOf({{L"text", Variant(L"v")}, {L"object", Variant::FromDispatch(BagOf({{L"a", Variant(L"b")}}))}});
+    };
     const auto a = make();
     const auto b = make();
     ASSERT_TRUE(Equal(a, b));
