@@ -76,6 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
              L"<!DOCTYPE xml [<!ENTITY e SYSTEM \"file:///c:/windows/win.ini\">]><xml><s:Schema "
              L"xmlns:s=\"s\">&e;</s:Schema></xml>",
              E_UNEXPECTED},
+        // Long enough to overrun the buffer of Wine's SAX reader, which the streaming driver therefore leaves out.
+        Case{InputKind::domDocument, L"<Object><Name a=\"b\" " + std::wstring(2000, L'x') + L"/></Object>", E_FAIL},
+        Case{InputKind::rowsetXml, L"<xml><s:Schema xmlns:s=\"" + std::wstring(2000, L'x') + L"/></xml>", E_FAIL},
         Case{InputKind::groupPathText, Repeated(L"1-", 100000) + L"1", S_OK},
         Case{InputKind::groupPathText, L"/" + Repeated(L"[", 100000), E_INVALIDARG}));
 
