@@ -17,7 +17,18 @@ Mutator::Mutator(const Vocabulary& vocabulary, std::uint64_t seed, std::uint64_t
     : vocabulary_(vocabulary), random_(seed ^ (input * 0x9E3779B97F4A7C15ULL)) {}
 
 std::wstring Mutator::Damage(std::wstring text) {
+    // Half the inputs keep their markup whole, so that the parsers let them through to the library.
+    const bool keepsMarkup = Below(2) != 0;
     for (std::size_t damages = 1 + Below(4); damages > 0; --damages) {
+        if (keepsMarkup) {
+            switch (Below(4)) {
+            case 0: RenameElement(text); break;
+            case 1: SwapAttributeValue(text, L" xsi:type=\"", vocabulary_.typeNames); break;
+            case 2: SwapAttributeValue(text, Below(2) ? L" id=\"" : L" content-id=\"", kIds); break;
+            default: ChangeText(text); break;
+            }
+            continue;
+        }
         switch (Below(8)) {
         case 0: Cut(text); break;
         case 1:
@@ -106,6 +117,24 @@ void Mutator::ChangeCharacters(std::wstring& text) {
         case 1: character = static_cast<wchar_t>(character ^ (1U << Below(16))); break;
         default: character = static_cast<wchar_t>(Below(0x10000)); break;
         }
+    }
+}
+
+void Mutator::ChangeText(std::wstring& text) {
+    std::vector<std::size_t> texts;
+    for (std::size_t end = text.find(L'>'); end != std::wstring::npos; end = text.find(L'>', end + 1)) {
+        if (end + 1 < text.size() && text[end + 1] != L'<') texts.push_back(end + 1);
+    }
+    if (texts.empty()) return ChangeCharacters(text);
+    const std::size_t start = texts[Below(texts.size())];
+    const std::size_t length = std::min(text.find(L'<', start), text.size()) - start;
+    // A text of another kind: a number, a tag, nothing, or what was there with a character changed.
+    constexpr std::wstring_view kReplacements[] = {
+        L"", L"-1", L"2147483648", L"1e308", L"NaN", L"true", L"x", L"-INF", L"1-2", L"/A[x]", L"1900-1-1T0:0:0.0"};
+    if (Below(2)) {
+        text.replace(start, length, kReplacements[Below(std::size(kReplacements))]);
+    } else if (length > 0) {
+        text[start + Below(length)] = kTelling[Below(kTelling.size())];
     }
 }
 

@@ -23,7 +23,8 @@ public:
     Mutator(const Vocabulary& vocabulary, std::uint64_t seed, std::uint64_t input);
 
     /// The text with one to four damages: cut, spliced with a piece of itself or of a donor, an element renamed, an
-    /// object's type or id swapped, characters changed, a piece repeated.
+    /// object's type or id swapped, characters changed, a piece repeated. Half the inputs keep their markup whole and
+    /// have only elements renamed, types and ids swapped and the texts between tags changed.
     std::wstring Damage(std::wstring text);
 
 private:
@@ -35,6 +36,7 @@ private:
     void RenameElement(std::wstring& text);
     void SwapAttributeValue(std::wstring& text, std::wstring_view attribute, const std::vector<std::wstring>& values);
     void ChangeCharacters(std::wstring& text);
+    void ChangeText(std::wstring& text);
     void Repeat(std::wstring& text);
 
     const Vocabulary& vocabulary_;
