@@ -93,4 +93,8 @@ bool AllocationWatch::HasFailed() const noexcept {
     return countToFail != 0 && count >= countToFail;
 }
 
+void AllocationWatch::AdmitAll() noexcept {
+    countToFail = 0;
+}
+
 }  // namespace tarnel::test

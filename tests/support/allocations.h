@@ -30,6 +30,9 @@ public:
     /// Whether the allocation named by FailAllocation has been reached.
     bool HasFailed() const noexcept;
 
+    /// Refuses nothing from now on.
+    void AdmitAll() noexcept;
+
 private:
     std::list<Patch> patches_;
 };

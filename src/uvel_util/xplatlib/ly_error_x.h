@@ -33,6 +33,12 @@ inline HRESULT Check(HRESULT result, Location where = Location::current()) {
     return result;
 }
 
+/// For a caller that takes a failed call as an answer, such as "unequal": exhausted memory is no answer, and is passed
+/// on as by Check. Returns the result otherwise.
+inline HRESULT CheckMemory(HRESULT result, Location where = Location::current()) {
+    return result == E_OUTOFMEMORY ? Check(result, where) : result;
+}
+
 /// Raises a failure with the description "<system text> - <context>".
 void CheckHr(HRESULT result, const wchar_t* context, Location where = Location::current());
 

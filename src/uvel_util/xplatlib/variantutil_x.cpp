@@ -10,6 +10,7 @@
 #include "platform/ombrel/diagnostics.h"
 #include "tarnel.h"
 #include "uvel_util/xplatlib/depth_guard.h"
+#include "uvel_util/xplatlib/ly_error_x.h"
 
 namespace tarnel::VariantUtil {
 namespace {
@@ -74,7 +75,7 @@ bool AreEqualObjects(IUnknown* a, IUnknown* b) {
     if (!first || !second) return false;
 
     VARIANT_BOOL equal = VARIANT_FALSE;
-    if (SUCCEEDED(first->Equals(second.Get(), &equal))) return equal != VARIANT_FALSE;
+    if (SUCCEEDED(LyError::CheckMemory(first->Equals(second.Get(), &equal)))) return equal != VARIANT_FALSE;
     DepthGuard::RaiseIfExceeded();
     return false;
 }

@@ -90,13 +90,13 @@ struct CLyPropertyBagData : DataRecord {
         }
     }
 
-    /// A bag that cannot be read counts as different.
+    /// A bag that cannot be read counts as different, unless memory ran out.
     bool HasEqualProperties(IKPLPropertyBag& other) const {
         long count = 0;
-        other.get_Count(&count);
+        LyError::CheckMemory(other.get_Count(&count));
         return count == std::ssize(Properties()) && std::ranges::all_of(Properties(), [&](const auto& property) {
                    Variant value;
-                   return other.get_Item(Bstr(property.first).Get(), value.Put()) == S_OK &&
+                   return LyError::CheckMemory(other.get_Item(Bstr(property.first).Get(), value.Put())) == S_OK &&
                           VariantUtil::CompareVariants(value, property.second);
                });
     }

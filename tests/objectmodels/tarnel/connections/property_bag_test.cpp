@@ -1,6 +1,7 @@
 #include <ocidl.h>
 
 #include "platform/com/object.h"
+#include "tests/support/allocations.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -153,6 +154,27 @@ TEST(PropertyBag, ComparesKeysAndValuesAndClonesOnlyOwnObjects) {
     EXPECT_NE(ValueOf(CloneOf(bag), L"own"), ValueOf(bag, L"own"));
     EXPECT_EQ(ValueOf(CloneOf(bag), L"foreign"), ValueOf(bag, L"foreign"));
     EXPECT_EQ(ValueOf(CloneOf(bag, VARIANT_FALSE), L"own"), ValueOf(bag, L"own"));
+}
+
+// Running out of memory while reading the other bag, or while comparing the objects that it holds, is no answer,
+// and "unequal" would be a wrong one.
+TEST(PropertyBag, FailsAComparisonThatRunsOutOfMemory) {
+    const auto make = [] {
+        return BagOf({{L"text", Variant(L"v")}, {L"object", Variant::FromDispatch(BagOf({{L"a", Variant(L"b")}}))}});
+    };
+    const auto a = make();
+    const auto b = make();
+    ASSERT_TRUE(Equal(a, b));
+    AllocationWatch watch;
+    for (size_t nth = 1;; ++nth) {
+        VARIANT_BOOL equal = VARIANT_FALSE;
+        watch.FailAllocation(nth);
+        const HRESULT result = a->Equals(b.Get(), &equal);
+        const bool refused = watch.HasFailed();
+        watch.AdmitAll();
+        if (!refused) break;
+        EXPECT_TRUE(FAILED(result) || equal) << "allocation " << nth;
+    }
 }
 
 TEST(PropertyBagText, QuotesEveryValueAndTheKeysThatNeedIt) {
