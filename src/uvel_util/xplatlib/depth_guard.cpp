@@ -3,14 +3,13 @@
 #include "uvel_util/xplatlib/ly_error_x.h"
 
 namespace tarnel {
-namespace {
 
-struct Nesting {
+struct DepthGuard::Nesting {
     int depth = 0;
     bool exceeded = false;
 };
 
-thread_local Nesting threadNesting;
+namespace {
 
 [[noreturn]] void RaiseTooDeep(std::source_location where) {
     LyError::ThrowError(E_FAIL, L"The objects are nested too deeply, or one of them contains itself.", where);
@@ -18,22 +17,25 @@ thread_local Nesting threadNesting;
 
 }  // namespace
 
-DepthGuard::DepthGuard(std::source_location where) {
-    Nesting& nesting = threadNesting;
-    if (nesting.depth == kMaxDepth) {
-        nesting.exceeded = true;
+DepthGuard::Nesting& DepthGuard::ThreadNesting() noexcept {
+    thread_local Nesting nesting;
+    return nesting;
+}
+
+DepthGuard::DepthGuard(std::source_location where) : nesting_(ThreadNesting()) {
+    if (nesting_.depth == kMaxDepth) {
+        nesting_.exceeded = true;
         RaiseTooDeep(where);
     }
-    ++nesting.depth;
+    ++nesting_.depth;
 }
 
 DepthGuard::~DepthGuard() {
-    Nesting& nesting = threadNesting;
-    if (--nesting.depth == 0) nesting.exceeded = false;
+    if (--nesting_.depth == 0) nesting_.exceeded = false;
 }
 
 bool DepthGuard::IsExceeded() noexcept {
-    return threadNesting.exceeded;
+    return ThreadNesting().exceeded;
 }
 
 void DepthGuard::RaiseIfExceeded(std::source_location where) {

@@ -21,6 +21,12 @@ public:
 
     /// Raises E_FAIL if it has. For callers that otherwise forgive a failing call.
     static void RaiseIfExceeded(std::source_location where = std::source_location::current());
+
+private:
+    struct Nesting;
+    static Nesting& ThreadNesting() noexcept;
+
+    Nesting& nesting_;  // The calling thread's, found once: with MinGW each reach of a thread_local is a library call.
 };
 
 }  // namespace tarnel
