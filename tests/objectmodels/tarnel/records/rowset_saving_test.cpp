@@ -89,14 +89,18 @@ TEST(RowsetSaving, WritesThisDocumentAndEmbedsTheMetaDataOnlyInTheFullForm) {
     EXPECT_EQ(PlainXml(rowset), Members(schema + data));
 
     for (const XmlPath path : kBothPaths) {
-        const std::wstring metaData = L"<MetaData xsi:type='BrimvaleReports.RowsetMetaData' version='2'>" +
-                                      SavedMembers(path, Fetch(rowset, &IKPLRowset::get_MetaData).Get()) +
-                                      L"</MetaData>";
-        EXPECT_EQ(SavedMembers(path, rowset.Get()), Members(schema + metaData + data + LR"(
+        std::wstring expected = schema;
+        expected += L"<MetaData xsi:type='BrimvaleReports.RowsetMetaData' version='2'>";
+        expected += SavedMembers(path, Fetch(rowset, &IKPLRowset::get_MetaData).Get());
+        expected += L"</MetaData>";
+        expected += data;
+        expected +=
+            LR"(
             <TotalRecordCount>0</TotalRecordCount>
             <FirstRecordKey>-1</FirstRecordKey>
             <RecordKeyConsecutive>true</RecordKeyConsecutive>
-            <BatchSize>100</BatchSize>)"));
+            <BatchSize>100</BatchSize>)";
+        EXPECT_EQ(SavedMembers(path, rowset.Get()), Members(expected));
     }
 }
 
