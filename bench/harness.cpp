@@ -9,8 +9,9 @@ namespace {
 
 constexpr int kRounds = 9;
 constexpr double kShortestRoundSeconds = 0.02;
-/// A share is a small difference of two times, so its rounds average more samples, also of the larger work.
+/// A share is a small difference of two large times, so its rounds take more samples, also of the larger work.
 constexpr double kShortestShareRoundSeconds = 0.5;
+constexpr int kFewestSharePairs = 5;
 
 std::vector<Figure>& Figures() noexcept {
     static std::vector<Figure> figures;
@@ -18,10 +19,10 @@ std::vector<Figure>& Figures() noexcept {
 }
 
 /// The mean of as many samples as it takes to dwarf the clock's step.
-double RunRound(const std::function<double()>& sample, double shortest) {
+double RunRound(const std::function<double()>& sample) {
     double seconds = 0;
     int samples = 0;
-    for (; seconds < shortest; ++samples) {
+    for (; seconds < kShortestRoundSeconds; ++samples) {
         seconds += sample();
     }
     return seconds / samples;
@@ -29,15 +30,15 @@ double RunRound(const std::function<double()>& sample, double shortest) {
 
 using Rounds = std::array<double, kRounds>;
 
-double Median(Rounds values) {
+template <class Values>
+double Median(Values values) {
     std::ranges::sort(values);
-    return values[kRounds / 2];
+    return values[values.size() / 2];
 }
 
 /// A round of each sampler at a time, so that a change in the machine's load falls on all of them.
 template <size_t kSamplers>
-std::array<Rounds, kSamplers> RunRounds(const std::array<const std::function<double()>*, kSamplers>& samplers,
-                                        double shortest = kShortestRoundSeconds) {
+std::array<Rounds, kSamplers> RunRounds(const std::array<const std::function<double()>*, kSamplers>& samplers) {
     // The first calls load libraries and grow the heap.
     for (const auto* sample : samplers) {
         (*sample)();
@@ -46,16 +47,32 @@ std::array<Rounds, kSamplers> RunRounds(const std::array<const std::function<dou
     std::array<Rounds, kSamplers> rounds{};
     for (int round = 0; round < kRounds; ++round) {
         for (size_t sampler = 0; sampler < kSamplers; ++sampler) {
-            rounds[sampler][round] = RunRound(*samplers[sampler], shortest);
+            rounds[sampler][round] = RunRound(*samplers[sampler]);
         }
     }
     return rounds;
 }
 
-/// What the first rounds took beyond the second, from the fastest round of each: other work on the machine only ever
-/// adds to a time, and a small difference of two large times is lost in what it adds.
-double LeastExcess(const Rounds& ours, const Rounds& baseline) {
-    return std::ranges::min(ours) - std::ranges::min(baseline);
+/// Adds to `excesses` what `ours` takes beyond `baseline`, pair of samples by pair, until the round has enough pairs
+/// and `ours` has taken the round's time. The sides take turns and which of them goes first alternates, so that a
+/// change in the machine's load, and the heap that one side leaves to the other, fall on both alike. Unlike the fastest
+/// rounds of each side, which come from different moments, a pair's difference is the share itself, and the median of
+/// many pairs ignores those that other work on the machine disturbed.
+void AddShareRound(const Shared& work, std::vector<double>& excesses) {
+    double spent = 0;
+    for (int pairs = 0; pairs < kFewestSharePairs || spent < kShortestShareRoundSeconds; ++pairs) {
+        double ours = 0;
+        double baseline = 0;
+        if (excesses.size() % 2 == 0) {
+            ours = work.ours();
+            baseline = work.baseline();
+        } else {
+            baseline = work.baseline();
+            ours = work.ours();
+        }
+        spent += ours;
+        excesses.push_back(ours - baseline);
+    }
 }
 
 }  // namespace
@@ -81,9 +98,17 @@ Measurement CompareSamples(const std::function<double()>& ours, const std::funct
 }
 
 Measurement CompareShares(const Shared& large, const Shared& small) {
-    const auto [largeOurs, largeBaseline, smallOurs, smallBaseline] =
-        RunRounds<4>({&large.ours, &large.baseline, &small.ours, &small.baseline}, kShortestShareRoundSeconds);
-    return {LeastExcess(largeOurs, largeBaseline), LeastExcess(smallOurs, smallBaseline), Unit::kSeconds};
+    for (const Shared* work : {&large, &small}) {
+        work->ours();
+        work->baseline();
+    }
+    std::vector<double> largeExcesses;
+    std::vector<double> smallExcesses;
+    for (int round = 0; round < kRounds; ++round) {
+        AddShareRound(large, largeExcesses);
+        AddShareRound(small, smallExcesses);
+    }
+    return {Median(largeExcesses), Median(smallExcesses), Unit::kSeconds};
 }
 
 Measurement CompareTimes(const std::function<void()>& ours, const std::function<void()>& baseline) {

@@ -47,8 +47,8 @@ struct Shared {
     std::function<double()> baseline;
 };
 
-/// The library's own share of the work, at a large size and at a small one: what `ours` takes beyond `baseline`, both
-/// in their fastest rounds.
+/// The library's own share of the work, at a large size and at a small one: the median of what `ours` takes beyond
+/// `baseline` in samples taken in turns.
 Measurement CompareShares(const Shared& large, const Shared& small);
 
 /// As CompareSamples, for work that can simply be repeated.

@@ -9,8 +9,8 @@ namespace {
 
 const Bstr kNoText{L""};
 
-BSTR NonNull(const Bstr& text) noexcept {
-    return (text.IsNull() ? kNoText : text).Get();
+BSTR NonNull(BSTR text) noexcept {
+    return text ? text : kNoText.Get();
 }
 
 }  // namespace
@@ -29,18 +29,22 @@ void Element::AppendNode(IXMLDOMNode* child) {
 }
 
 void Element::SetAttribute(const Bstr& name, const Bstr& value) {
+    SetAttribute(name, value.Get());
+}
+
+void Element::SetAttribute(const Bstr& name, BSTR value) {
     Check(node_->setAttribute(name.Get(), BorrowAsVariant(NonNull(value))));
 }
 
 void Element::AppendText(const Bstr& text) {
-    const auto node = Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text));
+    const auto node = Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text.Get()));
     // Wine makes a new node's CR LF a bare LF, but takes a node value as it is.
     if (text.View().find(L'\r') != std::wstring_view::npos) Check(node->put_nodeValue(BorrowAsVariant(text.Get())));
     AppendNode(node.Get());
 }
 
 void Element::AppendCData(const Bstr& text) {
-    AppendNode(Fetch(Document(), &IXMLDOMDocument::createCDATASection, NonNull(text)).Get());
+    AppendNode(Fetch(Document(), &IXMLDOMDocument::createCDATASection, NonNull(text.Get())).Get());
 }
 
 void Element::Append(const Element& child) {

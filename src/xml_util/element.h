@@ -22,6 +22,8 @@ public:
     const Context& GetContext() const noexcept { return *context_; }
 
     void SetAttribute(const Bstr& name, const Bstr& value);
+    /// A null text is an empty one.
+    void SetAttribute(const Bstr& name, BSTR value);
     /// A null text appends an empty text node.
     void AppendText(const Bstr& text);
     void AppendCData(const Bstr& text);

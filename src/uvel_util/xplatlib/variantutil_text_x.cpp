@@ -38,9 +38,13 @@ void TraceStringFormatted() noexcept {
         "field value is a VT_BSTR in the 1st place");
 }
 
+HRESULT CurrencyToText(LCID locale, CY amount, Bstr& text) {
+    return VarBstrFromCy(amount, ForAutomation(locale), 0, text.Put());
+}
+
 HRESULT CurrencyToText(LCID locale, CY amount, std::wstring& text) {
     Bstr converted;
-    const HRESULT result = VarBstrFromCy(amount, ForAutomation(locale), 0, converted.Put());
+    const HRESULT result = CurrencyToText(locale, amount, converted);
     if (SUCCEEDED(result)) text = converted.View();
     return result;
 }
@@ -151,6 +155,8 @@ HRESULT FormatFieldValue(const VARIANT& value, Bstr& text, LCID locale, DateTime
         text = Bstr(value.bstrVal);
         return S_OK;
     }
+    // OLE Automation makes this text as a BSTR already.
+    if (value.vt == VT_CY) return CurrencyToText(locale, value.cyVal, text);
     std::wstring formatted;
     const HRESULT result = FormatVariant(value, formatted, locale, kind);
     text = SUCCEEDED(result) ? Bstr(formatted) : Bstr();

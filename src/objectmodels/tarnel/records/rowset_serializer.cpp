@@ -53,7 +53,7 @@ private:
 
     void StartWithList(const Bstr& name, IZtXmlAttributeList* list, std::span<const Attribute> attributes) const {
         for (const auto& [attribute, text] : attributes) {
-            Check(list->Add(attribute.Get(), text.Get(), 0));
+            Check(list->Add(attribute.Get(), text, 0));
         }
         writer_.StartElement(name, list);
     }

@@ -8,6 +8,7 @@
 #include "uvel_util/xplatlib/base64.h"
 #include "uvel_util/xplatlib/fetch.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
+#include "xml_util/xml_names.h"
 
 namespace tarnel::RowsetXml {
 namespace {
@@ -80,16 +81,16 @@ VARTYPE DataTypeToVarType(std::wstring_view name, long& length) noexcept {
     return found->type;
 }
 
-Bstr ValueToText(const VARIANT& value) {
+BSTR ValueToText(const VARIANT& value, Bstr& buffer) {
+    using _xml_util::kFalse;
+    using _xml_util::kTrue;
     switch (value.vt) {
-    case VT_BSTR: return Bstr::Copy(value.bstrVal);
-    case VT_BOOL: return Bstr(value.boolVal ? L"true" : L"false");
-    case kByteArray: return BinaryToBase64(value.parray);
-    default:
-        Bstr text;
-        Check(VariantUtil::FormatFieldValue(value, text));
-        return text;
+    case VT_BSTR: return value.bstrVal;
+    case VT_BOOL: return (value.boolVal ? kTrue : kFalse).Get();
+    case kByteArray: buffer = BinaryToBase64(value.parray); break;
+    default: Check(VariantUtil::FormatFieldValue(value, buffer)); break;
     }
+    return buffer.Get();
 }
 
 Variant TextToValue(VARTYPE type, Bstr text) {

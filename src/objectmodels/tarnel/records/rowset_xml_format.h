@@ -58,7 +58,8 @@ const wchar_t* VarTypeToDataType(VARTYPE type, long& length) noexcept;
 VARTYPE DataTypeToVarType(std::wstring_view name, long& length) noexcept;
 
 /// The text of a value, which goes by the value's own type and not by its column's. It may be null for an empty text.
-Bstr ValueToText(const VARIANT& value);
+/// A string is lent as it is, and other texts are made in `buffer`, which a writer keeps from row to row.
+BSTR ValueToText(const VARIANT& value, Bstr& buffer);
 
 /// The value in a column of the given type; VT_EMPTY for a null text and for one that does not convert.
 Variant TextToValue(VARTYPE type, Bstr text);

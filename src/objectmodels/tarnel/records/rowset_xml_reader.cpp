@@ -44,9 +44,10 @@ RowReader::RowReader(std::span<const Bstr> columnNames, IKPLFields& fields, ComP
 void RowReader::Read(const AttributeSource& row, long batchKey) {
     if (batchKey >= 0 || !cursor_) {
         cursor_ = Fetch(BatchFor(batchKey), &IKPLRecordBatch::CreateCursor, ztCursorTypeReadOnly, 0);
+        record_ = Fetch(cursor_, &IKPLCursor::get_CurrentRecord);
     }
     Check(cursor_->AddNew());
-    const auto record = Fetch(cursor_, &IKPLCursor::get_CurrentRecord);
+    IKPLRecord* const record = record_.Get();
     Check(record->EnsureCapacity(static_cast<long>(columnNames_.size())));
     for (size_t column = 0; column < columnNames_.size(); ++column) {
         const Bstr& name = columnNames_[column];

@@ -40,6 +40,7 @@ private:
     std::vector<VARTYPE> columnTypes_;
     ComPtr<IKPLRecordBatches> batches_;
     ComPtr<IKPLCursor> cursor_;
+    ComPtr<IKPLRecord> record_;  ///< The cursor's, which follows it to each new row.
 };
 
 /// The number in the text of a row's key attribute, or kNoBatchKey.

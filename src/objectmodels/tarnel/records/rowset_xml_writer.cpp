@@ -6,6 +6,7 @@
 
 #include "uvel_util/lib/fieldutil.h"
 #include "uvel_util/xplatlib/fetch.h"
+#include "xml_util/xml_names.h"
 
 namespace tarnel::RowsetXml {
 namespace {
@@ -17,10 +18,18 @@ const Bstr kRowNamespaceAttribute(L"xmlns:z");
 const Bstr kSchemaIdAttribute(L"ID");  // ADO itself writes "id".
 const Bstr kNullableAttribute(L"rs:nullable");
 
+const Bstr kSchemaNamespace(L"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882");
+const Bstr kTypesNamespace(L"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882");
+const Bstr kRowsetNamespace(L"urn:schemas-microsoft-com:rowset");
+const Bstr kRowNamespace(L"#RowsetSchema");
+const Bstr kSchemaId(L"RowsetSchema");
+const Bstr kRowTypeName(L"row");
+
 struct WrittenColumn {
     Bstr name;
     ComPtr<IKPLField> field;
     long fieldIndex;
+    Bstr text = {};  ///< The text of the column's value in the row being written, unless the value lends its own.
 };
 
 struct RowPosition {
@@ -65,10 +74,10 @@ public:
     explicit BodyWriter(ElementSink& sink) noexcept : sink_(sink) {}
 
     void Write(CLyRowsetData& rowset, Form form, const RowsetXmlRange& range) {
-        Start(kRootElement, {{kSchemaNamespaceAttribute, Bstr(L"uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882")},
-                             {kTypesNamespaceAttribute, Bstr(L"uuid:C2F41010-65B3-11d1-A29F-00AA00C14882")},
-                             {kRowsetNamespaceAttribute, Bstr(L"urn:schemas-microsoft-com:rowset")},
-                             {kRowNamespaceAttribute, Bstr(L"#RowsetSchema")}});
+        Start(kRootElement, {{kSchemaNamespaceAttribute, kSchemaNamespace.Get()},
+                             {kTypesNamespaceAttribute, kTypesNamespace.Get()},
+                             {kRowsetNamespaceAttribute, kRowsetNamespace.Get()},
+                             {kRowNamespaceAttribute, kRowNamespace.Get()}});
         columns_ = SelectColumns(*FieldsOf(rowset.metaData), range);
         WriteSchema(*rowset.metaData, form);
         WriteRows(rowset, range);
@@ -79,8 +88,8 @@ private:
     void Start(const Bstr& name, std::initializer_list<Attribute> attributes) { sink_.StartElement(name, attributes); }
 
     void WriteSchema(IKPLRowsetMetaData& metaData, Form form) {
-        Start(kSchemaElement, {{kSchemaIdAttribute, Bstr(L"RowsetSchema")}});
-        Start(kRowTypeElement, {{kNameAttribute, Bstr(L"row")}});
+        Start(kSchemaElement, {{kSchemaIdAttribute, kSchemaId.Get()}});
+        Start(kRowTypeElement, {{kNameAttribute, kRowTypeName.Get()}});
         for (const WrittenColumn& column : columns_) {
             DeclareColumn(column);
         }
@@ -93,12 +102,13 @@ private:
         const Bstr fieldName = Fetch(column.field, &IKPLField::get_LongName, hxLocaleNeutral);
         const VARTYPE type = FieldUtil::FieldValueTypeToVarType(Fetch(column.field, &IKPLField::get_Type));
         long length = Fetch(column.field, &IKPLField::get_Length);
-        const wchar_t* typeName = VarTypeToDataType(type, length);
+        const Bstr typeName(VarTypeToDataType(type, length));
+        const Bstr lengthText(std::to_wstring(length));
 
-        Start(kColumnElement,
-              {{kNameAttribute, column.name}, {kFieldNameAttribute, fieldName}, {kNullableAttribute, Bstr(L"true")}});
-        Start(kDataTypeElement,
-              {{kTypeAttribute, Bstr(typeName)}, {kMaxLengthAttribute, Bstr(std::to_wstring(length))}});
+        Start(kColumnElement, {{kNameAttribute, column.name.Get()},
+                               {kFieldNameAttribute, fieldName.Get()},
+                               {kNullableAttribute, _xml_util::kTrue.Get()}});
+        Start(kDataTypeElement, {{kTypeAttribute, typeName.Get()}, {kMaxLengthAttribute, lengthText.Get()}});
         sink_.EndElement(kDataTypeElement);
         sink_.EndElement(kColumnElement);
     }
@@ -133,19 +143,23 @@ private:
 
     void WriteRow(IKPLRecord& record, long batchKey) {
         row_.clear();
-        for (const WrittenColumn& column : columns_) {
+        for (WrittenColumn& column : columns_) {
             VARIANT borrowed{};
             if (FAILED(record.BindItem(column.fieldIndex, &borrowed))) continue;
             if (borrowed.vt == VT_EMPTY || borrowed.vt == VT_NULL) continue;
-            row_.push_back({column.name, ValueToText(borrowed)});
+            row_.push_back({column.name, ValueToText(borrowed, column.text)});
         }
-        if (batchKey >= 0) row_.push_back({kBatchKeyAttribute, Bstr(std::to_wstring(batchKey))});
+        if (batchKey >= 0) {
+            batchKeyText_ = Bstr(std::to_wstring(batchKey));
+            row_.push_back({kBatchKeyAttribute, batchKeyText_.Get()});
+        }
         sink_.WriteRow(row_);
     }
 
     ElementSink& sink_;
     std::vector<WrittenColumn> columns_;
     std::vector<Attribute> row_;
+    Bstr batchKeyText_;
 };
 
 }  // namespace

@@ -20,9 +20,10 @@ struct RowsetXmlRange {
     bool includeSpecialFields = true;
 };
 
+/// The text is lent by the writer, until the sink's call returns. It may be null for an empty text.
 struct Attribute {
     const Bstr& name;
-    Bstr text;  ///< May be null for an empty text.
+    BSTR text;
 };
 
 class ElementSink {
