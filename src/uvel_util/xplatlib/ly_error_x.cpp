@@ -129,6 +129,17 @@ _com_error GetCalleeErrorInfo(HRESULT result) noexcept {
     return {result, error.Detach()};
 }
 
+EXCEPINFO ExceptionInfoOf(HRESULT code, IErrorInfo* error) noexcept {
+    EXCEPINFO exception{};
+    exception.scode = code;
+    if (!error) return exception;
+    error->GetSource(&exception.bstrSource);
+    error->GetDescription(&exception.bstrDescription);
+    error->GetHelpFile(&exception.bstrHelpFile);
+    error->GetHelpContext(&exception.dwHelpContext);
+    return exception;
+}
+
 void ThrowError(HRESULT code, const wchar_t* description, Location where) {
     Bstr text = description ? Bstr(description) : Bstr(GetErrorMessage(LOCALE_USER_DEFAULT, code));
     throw _com_error(code, CreateErrorInfoForHr(code, std::move(text), where, nullptr).Detach());

@@ -18,6 +18,10 @@ std::wstring GetErrorMessage(LCID locale, HRESULT code);
 /// The exception for a call that has just failed, holding the error object that the callee left on the thread.
 _com_error GetCalleeErrorInfo(HRESULT result) noexcept;
 
+/// A failure as IDispatch::Invoke and IErrorLog report it: the code, and the texts of `error` if there is one. The
+/// caller owns the texts.
+EXCEPINFO ExceptionInfoOf(HRESULT code, IErrorInfo* error) noexcept;
+
 /// Raises a new error. Without a description it has the system's text for the code.
 [[noreturn]] void ThrowError(HRESULT code, const wchar_t* description = nullptr, Location where = Location::current());
 

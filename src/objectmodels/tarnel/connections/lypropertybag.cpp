@@ -56,20 +56,11 @@ void LogFailure(IErrorLog& log, LPCOLESTR name, HRESULT code) noexcept {
     ComPtr<IErrorInfo> error;
     if (FAILED(GetErrorInfo(0, error.Put()))) return;
 
-    Bstr source;
-    Bstr description;
-    Bstr helpFile;
-    EXCEPINFO entry{};
-    if (error) {
-        error->GetSource(source.Put());
-        error->GetDescription(description.Put());
-        error->GetHelpFile(helpFile.Put());
-        error->GetHelpContext(&entry.dwHelpContext);
-    }
-    entry.bstrSource = source.Get();
-    entry.bstrDescription = description.Get();
-    entry.bstrHelpFile = helpFile.Get();
-    entry.scode = code;
+    EXCEPINFO entry = LyError::ExceptionInfoOf(code, error.Get());
+    // The log keeps copies of the texts.
+    const Bstr source = Bstr::Attach(entry.bstrSource);
+    const Bstr description = Bstr::Attach(entry.bstrDescription);
+    const Bstr helpFile = Bstr::Attach(entry.bstrHelpFile);
     log.AddError(name, &entry);
     SetErrorInfo(0, error.Get());
 }

@@ -1,6 +1,7 @@
 #include "objectmodels/tarnel/records/ikplrecordimpl.h"
 
 #include "uvel_util/lib/ikplrecordutil.h"
+#include "uvel_util/xplatlib/ly_error_x.h"
 
 namespace tarnel {
 namespace {
@@ -8,14 +9,9 @@ namespace {
 /// A failure as the type library's Invoke reports it: with the code, and what the thread's error object says.
 HRESULT RaisedException(HRESULT code, EXCEPINFO* exception) noexcept {
     if (!exception) return DISP_E_EXCEPTION;
-    *exception = EXCEPINFO{};
-    exception->scode = code;
     ComPtr<IErrorInfo> error;
-    if (GetErrorInfo(0, error.Put()) != S_OK) return DISP_E_EXCEPTION;
-    error->GetSource(&exception->bstrSource);
-    error->GetDescription(&exception->bstrDescription);
-    error->GetHelpFile(&exception->bstrHelpFile);
-    error->GetHelpContext(&exception->dwHelpContext);
+    GetErrorInfo(0, error.Put());
+    *exception = LyError::ExceptionInfoOf(code, error.Get());
     return DISP_E_EXCEPTION;
 }
 
