@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -33,13 +34,29 @@ ComPtr<IUnknown> EnumerateObjects(const std::vector<ComPtr<Item>>& items) {
     return com::EnumerateSnapshot(std::move(snapshot));
 }
 
-/// Whether `other` has as many items, each equal to its counterpart.
+/// Asks for the cache lines around an object's interface pointer, where its members lie, so that their misses overlap
+/// instead of following one another. Only a hint: nothing is read, and any address will do.
+inline void PrefetchObject(const void* object) noexcept {
+    constexpr std::intptr_t kLine = 64;
+    const auto address = reinterpret_cast<std::intptr_t>(object);
+    for (std::intptr_t line = -2; line < 4 && object; ++line) {
+        __builtin_prefetch(reinterpret_cast<const void*>(address + line * kLine));
+    }
+}
+
+/// Whether `other` has as many items, each equal to its counterpart. In a large document most items are no longer in
+/// the cache, so the walk asks for the next ones early.
 template <class Collection>
 bool HasEqualItems(const CollectionData<Collection>& data, Collection& other) {
-    if (Fetch(other, &Collection::get_Count) != std::ssize(data.items)) return false;
-    for (long index = 0; index < std::ssize(data.items); ++index) {
+    constexpr long kAhead = 2;
+    const long count = static_cast<long>(std::ssize(data.items));
+    if (Fetch(other, &Collection::get_Count) != count) return false;
+    for (long index = 0; index < count; ++index) {
+        if (index + kAhead < count) PrefetchObject(data.items[index + kAhead].Get());
         const auto own = data.items[index];
-        if (!CloneableUtil::AreEqual(own, Fetch(other, &Collection::get_Item, index))) return false;
+        const auto counterpart = Fetch(other, &Collection::get_Item, index);
+        PrefetchObject(counterpart.Get());
+        if (!CloneableUtil::AreEqual(own, counterpart)) return false;
     }
     return true;
 }
