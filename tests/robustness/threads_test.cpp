@@ -89,6 +89,29 @@ TEST_P(Threads, BuildCloneSaveAndLoadAsOneThreadDoes) {
     }
 }
 
+// The threads share the document and each compares it with a copy of its own, where every other thread's copy shows
+// another column first. Comparisons of one document at once must not take each other's findings.
+TEST_P(Threads, CompareOneDocumentAtOnceAndEachGetItsOwnAnswer) {
+    const auto document = SampleDocument();
+    std::vector<ComPtr<IKPLDocument>> copies;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        copies.push_back(CloneOf(Require<IKPLDocument>(document.Get())));
+        if (thread % 2 == 0) continue;
+        const auto copy = Require<IKPLDataDocument>(copies.back().Get());
+        const auto shown =
+            Fetch(Fetch(copy, &IKPLDataDocument::get_DataDefinition), &IKPLDataDefinition::get_ResultFields);
+        Check(shown->put_Item(0, Fetch(shown, &IKPLFields::get_Item, 1).Get()));
+    }
+    const std::vector<HRESULT> outcomes = OnEightThreads(
+        [&](int thread) {
+            for (int round = 0; round < 20 * kRounds; ++round) {
+                if (Fetch(document, &IKPLDocument::Equals, copies[thread].Get()) != (thread % 2 == 0)) Check(E_FAIL);
+            }
+        },
+        GetParam());
+    EXPECT_EQ(outcomes, std::vector<HRESULT>(kThreads, S_OK));
+}
+
 // A copy of the file, since the test program keeps the library itself loaded. Threads of both kinds have used it,
 // met a failure in it and ended before it goes.
 TEST_P(Threads, LeaveNothingThatKeepsTheLibraryFromUnloading) {

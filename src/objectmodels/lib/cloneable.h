@@ -7,6 +7,7 @@
 #include "objectmodels/lib/accessors.h"
 #include "objectmodels/lib/dual_interface.h"
 #include "objectmodels/lib/members.h"
+#include "objectmodels/lib/shared_comparison.h"
 #include "platform/com/class_factory.h"
 #include "platform/com/object.h"
 #include "tarnel.h"
@@ -59,6 +60,13 @@ public:
     /// What Equals leaves in its result when the comparison fails.
     static constexpr VARIANT_BOOL kPresetVerdict = VARIANT_TRUE;
 
+    /// Whether members of the class refer to objects that other members hold, as a data definition refers to the
+    /// database's fields. Its comparison lets each such object be compared once.
+    static constexpr bool kSharesObjects = false;
+
+    /// Whether the class is one of those objects, keeping a `LastFoundEqual lastFoundEqual`.
+    static constexpr bool kComparedOnce = false;
+
     STDMETHODIMP Clone(VARIANT_BOOL deep, Family** result) override {
         return HandOut(result, [&] {
             ComPtr<Family> clone = com::Make<Class>();
@@ -68,7 +76,7 @@ public:
     }
 
     STDMETHODIMP CopyTo(Family* target, VARIANT_BOOL deep) override {
-        return CopyOrCompare(target, [&](Interface* sameClass) {
+        return CopyOrCompare(target, [&](Interface* sameClass, ComPtr<IUnknown>&) {
             if (sameClass) CopyMembers(*sameClass, deep != VARIANT_FALSE);
             return sameClass ? S_OK : E_NOINTERFACE;
         });
@@ -77,9 +85,9 @@ public:
     STDMETHODIMP Equals(Family* other, VARIANT_BOOL* result) override {
         if (!result) return E_POINTER;
         if (other) *result = VARIANT_TRUE;
-        return CopyOrCompare(other, [&](Interface* sameClass) {
+        return CopyOrCompare(other, [&](Interface* sameClass, ComPtr<IUnknown>& identity) {
             *result = Class::kPresetVerdict;
-            *result = ToVariantBool(sameClass && HasEqualMembers(*sameClass));
+            *result = ToVariantBool(sameClass && IsEqualTo(*sameClass, identity));
         });
     }
 
@@ -100,15 +108,34 @@ private:
     /// family.
     HRESULT CopyOrCompare(Family* other, auto walk) noexcept {
         if (!other) return E_POINTER;
-        if (QueryAs<IUnknown>(other).Get() == GetControllingUnknown()) return S_OK;
+        ComPtr<IUnknown> identity = QueryAs<IUnknown>(other);
+        if (identity.Get() == GetControllingUnknown()) return S_OK;
         return Guard([&] {
             const DepthGuard depth;
             if constexpr (std::same_as<Family, Interface>) {
-                return walk(other);
+                return walk(other, identity);
             } else {
-                return walk(QueryAs<Interface>(other).Get());
+                return walk(QueryAs<Interface>(other).Get(), identity);
             }
         });
+    }
+
+    /// Whether `other`, whose identity this takes over, has the same members.
+    bool IsEqualTo(Interface& other, ComPtr<IUnknown>& identity) {
+        if constexpr (Class::kSharesObjects) {
+            const SharedComparison comparison;
+            return HasEqualMembers(other);
+        } else if constexpr (Class::kComparedOnce) {
+            SharedComparison* comparison = SharedComparison::Current();
+            if (!comparison) return HasEqualMembers(other);
+            LastFoundEqual& last = static_cast<Class&>(*this).lastFoundEqual;
+            if (last.Holds(*comparison, identity.Get())) return true;
+            if (!HasEqualMembers(other)) return false;
+            last.Note(*comparison, std::move(identity));
+            return true;
+        } else {
+            return HasEqualMembers(other);
+        }
     }
 };
 

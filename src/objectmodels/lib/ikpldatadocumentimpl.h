@@ -17,6 +17,8 @@ struct IKPLDataDocumentImplProperties : IKPLDocumentImplData {
 template <class Class>
 class IKPLDataDocumentImpl : public IKPLDocumentImpl<Class, IKPLDataDocument, IKPLDataDocumentImplProperties> {
 public:
+    static constexpr bool kSharesObjects = true;
+
     static MemberTable Members() {
         using Data = IKPLDataDocumentImplProperties;
         using I = IKPLDataDocument;

@@ -22,6 +22,7 @@ struct CLyDataDefinitionData : DataRecord {
 class CLyDataDefinition : public Persistent<CLyDataDefinition, IKPLDataDefinition, CLyDataDefinitionData> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.DataDefinition";
+    static constexpr bool kSharesObjects = true;
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

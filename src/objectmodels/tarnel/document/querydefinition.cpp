@@ -18,6 +18,7 @@ struct CQueryDefinitionData : DataRecord {
 class CQueryDefinition : public Persistent<CQueryDefinition, IKPLQueryDefinition, CQueryDefinitionData> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.QueryDefinition";
+    static constexpr bool kSharesObjects = true;
 
     static MemberTable Members() {
         using Data = CQueryDefinitionData;

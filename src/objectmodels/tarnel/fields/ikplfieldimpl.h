@@ -30,6 +30,10 @@ struct IKPLFieldImplData : DataRecord {
 template <class Class, class Interface, std::derived_from<IKPLFieldImplData> Data>
 class IKPLFieldImpl : public Persistent<Class, Interface, Data> {
 public:
+    // A document refers to one field from many places.
+    static constexpr bool kComparedOnce = true;
+    LastFoundEqual lastFoundEqual;
+
     static MemberTable Members() {
         using Common = IKPLFieldImplData;
         using I = IKPLField;

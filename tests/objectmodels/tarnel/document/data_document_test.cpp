@@ -1,4 +1,5 @@
 #include "examples/sales_report.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -67,6 +68,54 @@ TEST(DataDocument, KeepsTheTextsOfAWholeReportOnBothPaths) {
         ASSERT_EQ(summaries.size(), 1U);
         EXPECT_EQ(Fetch(summaries[0], &IKPLField::get_FormulaForm), L"Sum ({Orders.Amount}, {Customers.Region})");
     }
+}
+
+TEST(DataDocument, ComparesAFieldThatItReachesTwiceAsItIsNow) {
+    const auto report = examples::BuildSalesReport();
+    const auto copy = CloneOf(report);
+    ASSERT_TRUE(Equal(report, copy));
+
+    // Each comparison finds the copy's first result field, a column, in the database first.
+    const auto shown = Fetch(Fetch(copy, &Document::get_DataDefinition), &Definition::get_ResultFields);
+    const auto column = Fetch(shown, &IKPLFields::get_Item, 0);
+    const Bstr name = Fetch(column, &IKPLField::get_Name);
+    ASSERT_OK(column->put_Name(L"Renamed"_b));
+    EXPECT_FALSE(Equal(report, copy));
+    ASSERT_OK(column->put_Name(name.Get()));
+    EXPECT_TRUE(Equal(report, copy));
+
+    // The database still equals the source's, but the definition now shows another column.
+    ASSERT_OK(shown->put_Item(0, Fetch(shown, &IKPLFields::get_Item, 1).Get()));
+    EXPECT_FALSE(Equal(report, copy));
+}
+
+using GetItem = HRESULT STDMETHODCALLTYPE(IKPLFields*, long, IKPLField**);
+const Patch* copyingView = nullptr;
+
+/// IKPLFields::get_Item of a view that hands out a new copy of the item at each read. A copy that is released leaves
+/// its address to the next.
+HRESULT STDMETHODCALLTYPE GetCopyOfItem(IKPLFields* self, long index, IKPLField** item) {
+    ComPtr<IKPLField> stored;
+    const HRESULT result = copyingView->Original<GetItem>()(self, index, stored.Put());
+    return SUCCEEDED(result) ? stored->Clone(VARIANT_TRUE, item) : result;
+}
+
+TEST(DataDefinition, ComparesEachObjectThatAViewHandsOut) {
+    const Patch view = ReplacedMethod(Create<IKPLFields>(CLSID_Fields).Get(), &IKPLFields::get_Item, GetCopyOfItem);
+    copyingView = &view;
+
+    const auto column = [](const wchar_t* name) {
+        const auto field = Create<IKPLField>(CLSID_DBField);
+        Check(field->put_Name(Bstr(name).Get()));
+        return field;
+    };
+    const auto amount = column(L"Amount");
+    const auto definition = Create<Definition>(CLSID_DataDefinition);
+    ASSERT_OK(definition->put_ResultFields(CollectionOf<IKPLFields>(CLSID_Fields, amount, amount).Get()));
+    const auto other = Create<Definition>(CLSID_DataDefinition);
+    ASSERT_OK(other->put_ResultFields(CollectionOf<IKPLFields>(CLSID_Fields, amount, column(L"Date")).Get()));
+    EXPECT_FALSE(Equal(definition, other));
+    EXPECT_TRUE(Equal(definition, CloneOf(definition)));
 }
 
 }  // namespace
