@@ -68,11 +68,22 @@ void LogFailure(IErrorLog& log, LPCOLESTR name, HRESULT code) noexcept {
 struct CLyPropertyBagData : DataRecord {
     using Contents = _sax_util::KeyedMember<PropertyMap>;
 
-    std::shared_ptr<Contents> contents = std::make_shared<Contents>();  // Shared with the view.
+    // Made when first needed, since most bags stay empty: a document has one for every field and table, and
+    // comparing creates those that are missing. Shared with the view.
+    std::shared_ptr<Contents> contents;
     ComPtr<IKPLStrings> propertyIds;
 
-    Contents& GetContents() const noexcept { return *contents; }
-    PropertyMap& Properties() const noexcept { return contents->entries; }
+    Contents& GetContents() {
+        if (!contents) contents = std::make_shared<Contents>();
+        return *contents;
+    }
+
+    const PropertyMap& Properties() const noexcept {
+        static const PropertyMap none;
+        return contents ? contents->entries : none;
+    }
+
+    PropertyMap& PropertiesToChange() { return GetContents().entries; }
 
     void CopyProperties(IKPLPropertyBag& target, bool deep) const {
         Check(target.RemoveAll());
@@ -125,12 +136,12 @@ public:
     }
 
     STDMETHODIMP Remove(BSTR key) override {
-        Properties().erase(TextOf(key));
+        if (contents) contents->entries.erase(TextOf(key));
         return S_OK;
     }
 
     STDMETHODIMP RemoveAll() override {
-        Properties().clear();
+        if (contents) contents->entries.clear();
         return S_OK;
     }
 
@@ -142,13 +153,16 @@ public:
     }
 
     STDMETHODIMP FromString(BSTR text) override {
-        Properties().clear();
-        return Guard([&] { AddPropertiesFromText(Properties(), TextOf(text)); });
+        RemoveAll();
+        return Guard([&] { AddPropertiesFromText(PropertiesToChange(), TextOf(text)); });
     }
 
     STDMETHODIMP get_PropertyIDs(IKPLStrings** view) override {
         return Guard([&] {
-            if (!propertyIds) propertyIds = CreatePropertyIdView({contents, &Properties()});
+            if (!propertyIds) {
+                PropertyMap& properties = PropertiesToChange();
+                propertyIds = CreatePropertyIdView({contents, &properties});
+            }
             return Get(propertyIds, view);
         });
     }
@@ -192,7 +206,7 @@ public:
 
 private:
     HRESULT Store(const wchar_t* key, const VARIANT& value) noexcept {
-        return Guard([&] { Properties().insert_or_assign(std::wstring(TextOf(key)), NormalizeValue(value)); });
+        return Guard([&] { PropertiesToChange().insert_or_assign(std::wstring(TextOf(key)), NormalizeValue(value)); });
     }
 
     /// Runs `use(const Variant&)` on the key's value, if there is one.
