@@ -37,12 +37,6 @@ Document NewDocument() {
     return Create<IKPLDataDocument>(CLSID_DataDocument);
 }
 
-/// The seconds that `make` takes, without those that it takes to free what it returns.
-double TimeMaking(const auto& make) {
-    decltype(make()) made;
-    return Time([&] { made = make(); });
-}
-
 /// `prepare(document)` gives the work to time, on the whole document and on one a tenth of its size.
 Measurement CompareSizes(const auto& prepare) {
     const auto large = prepare(Generate());

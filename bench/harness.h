@@ -54,6 +54,12 @@ Measurement CompareShares(const Shared& large, const Shared& small);
 /// As CompareSamples, for work that can simply be repeated.
 Measurement CompareTimes(const std::function<void()>& ours, const std::function<void()>& baseline);
 
+/// The seconds that `make` takes, without those that it takes to free what it returns.
+double TimeMaking(const auto& make) {
+    decltype(make()) made;
+    return Time([&] { made = make(); });
+}
+
 /// Keeps the optimiser from dropping the computation of a value that nothing else reads.
 template <class Value>
 void Keep(const Value& value) noexcept {

@@ -79,12 +79,6 @@ Rowset Generate(long rows) {
     return rowset;
 }
 
-/// The seconds that `make` takes, without those that it takes to free what it returns.
-double TimeMaking(const auto& make) {
-    decltype(make()) made;
-    return Time([&] { made = make(); });
-}
-
 /// The seconds that `load(IKPLRowset&)` takes on a new rowset, without those that it takes to make and free it.
 double TimeLoading(const auto& load) {
     const Rowset rowset = Create<IKPLRowset>(CLSID_Rowset);
