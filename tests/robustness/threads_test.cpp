@@ -2,7 +2,6 @@
 // (names, tag maps, serializers, the object map, the string table, the caches) must give each what one thread gets.
 
 #include <algorithm>
-#include <filesystem>
 #include <thread>
 #include <vector>
 
@@ -115,13 +114,7 @@ TEST_P(Threads, CompareOneDocumentAtOnceAndEachGetItsOwnAnswer) {
 // A copy of the file, since the test program keeps the library itself loaded. Threads of both kinds have used it,
 // met a failure in it and ended before it goes.
 TEST_P(Threads, LeaveNothingThatKeepsTheLibraryFromUnloading) {
-    wchar_t path[MAX_PATH];
-    GetModuleFileNameW(GetModuleHandleW(L"tarnel.dll"), path, MAX_PATH);
-    const std::filesystem::path copy = std::filesystem::path(path).replace_filename(L"tarnel_threads.dll");
-    ASSERT_TRUE(CopyFileW(path, copy.c_str(), FALSE));
-    for (int round = 0; round < 10; ++round) {
-        const HMODULE library = LoadLibraryW(copy.c_str());
-        ASSERT_TRUE(library);
+    LoadCopiesOfTheLibrary(L"tarnel_threads.dll", 10, [&](HMODULE library) {
         const auto getClassObject = Export<LPFNGETCLASSOBJECT>(library, "DllGetClassObject");
         const std::vector<HRESULT> outcomes = OnEightThreads(
             [&](int) {
@@ -135,11 +128,7 @@ TEST_P(Threads, LeaveNothingThatKeepsTheLibraryFromUnloading) {
             },
             GetParam());
         EXPECT_EQ(outcomes, std::vector<HRESULT>(kThreads, S_OK));
-        EXPECT_OK(Export<LPFNCANUNLOADNOW>(library, "DllCanUnloadNow")());
-        FreeLibrary(library);
-        ASSERT_FALSE(GetModuleHandleW(copy.c_str()));
-    }
-    DeleteFileW(copy.c_str());
+    });
 }
 
 }  // namespace

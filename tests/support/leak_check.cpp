@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 #include "platform/com/object.h"
@@ -55,6 +56,22 @@ void ReportLeakedTaskMemory() {
 bool IsLibraryLocked() {
     const HMODULE library = GetModuleHandleW(kLibrary);
     return library && Export<LPFNCANUNLOADNOW>(library, "DllCanUnloadNow")() != S_OK;
+}
+
+void LoadCopiesOfTheLibrary(const wchar_t* copyName, int rounds, const std::function<void(HMODULE)>& use) {
+    wchar_t path[MAX_PATH];
+    GetModuleFileNameW(GetModuleHandleW(kLibrary), path, MAX_PATH);
+    const std::filesystem::path copy = std::filesystem::path(path).replace_filename(copyName);
+    ASSERT_TRUE(CopyFileW(path, copy.c_str(), FALSE));
+    for (int round = 0; round < rounds && !testing::Test::HasFatalFailure(); ++round) {
+        const HMODULE library = LoadLibraryW(copy.c_str());
+        ASSERT_TRUE(library);
+        use(library);
+        EXPECT_EQ(Export<LPFNCANUNLOADNOW>(library, "DllCanUnloadNow")(), S_OK);
+        FreeLibrary(library);
+        ASSERT_FALSE(GetModuleHandleW(copy.c_str()));
+    }
+    DeleteFileW(copy.c_str());
 }
 
 void LeakCheck::OnTestProgramStart(const testing::UnitTest&) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <ole2.h>
 
+#include <functional>
 #include <list>
 #include <vector>
 
@@ -20,6 +21,10 @@ Function Export(HMODULE library, const char* name) {
 
 /// Whether tarnel.dll is loaded and its DllCanUnloadNow refuses.
 bool IsLibraryLocked();
+
+/// Copies tarnel.dll to a file of that name beside it, then `rounds` times loads the copy, runs `use(copy)`, expects
+/// the copy to agree to unload, and unloads it. The copy must then be gone from the process.
+void LoadCopiesOfTheLibrary(const wchar_t* copyName, int rounds, const std::function<void(HMODULE)>& use);
 
 /// Fails every test that leaves an object alive, leaks a string or other task memory, or damages a heap. The ends of
 /// heap blocks are guarded only where scripts/test has switched that on. Freed blocks are overwritten, so that a use

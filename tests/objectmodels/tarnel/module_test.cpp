@@ -155,27 +155,17 @@ TEST(Module, PassesObjectsBetweenApartmentsAsDirectPointers) {
 
 // A copy of the file, because the test program keeps the library itself loaded.
 TEST(Module, LoadsAndUnloadsRepeatedlyWithoutLeavingAnything) {
-    const std::filesystem::path copy = LibraryPath().replace_filename(L"tarnel_copy.dll");
-    ASSERT_TRUE(CopyFileW(LibraryPath().c_str(), copy.c_str(), FALSE));
-    for (int round = 0; round < 50; ++round) {
-        const HMODULE library = LoadLibraryW(copy.c_str());
-        ASSERT_TRUE(library);
-        {
-            ComPtr<IClassFactory> factory;
-            ComPtr<IKPLPropertyBag> bag;
-            const auto getClassObject = Export<LPFNGETCLASSOBJECT>(library, "DllGetClassObject");
-            ASSERT_OK(getClassObject(CLSID_PropertyBag, IID_IClassFactory, factory.PutVoid()));
-            ASSERT_OK(factory->CreateInstance(nullptr, IID_IKPLPropertyBag, bag.PutVoid()));
-            // An exception, the thread's own variables and the type library: all that could stay behind.
-            EXPECT_HR(bag->put_Item(L"a"_b, Variant::Zeroed(VT_NULL)), E_INVALIDARG);
-            EXPECT_TRUE(Equal(bag, CloneOf(bag)));
-            EXPECT_TRUE(Fetch(bag, &IDispatch::GetTypeInfo, 0, LOCALE_USER_DEFAULT));
-        }
-        EXPECT_OK(Export<LPFNCANUNLOADNOW>(library, "DllCanUnloadNow")());
-        FreeLibrary(library);
-        ASSERT_FALSE(GetModuleHandleW(copy.c_str()));
-    }
-    DeleteFileW(copy.c_str());
+    LoadCopiesOfTheLibrary(L"tarnel_copy.dll", 50, [](HMODULE library) {
+        ComPtr<IClassFactory> factory;
+        ComPtr<IKPLPropertyBag> bag;
+        const auto getClassObject = Export<LPFNGETCLASSOBJECT>(library, "DllGetClassObject");
+        ASSERT_OK(getClassObject(CLSID_PropertyBag, IID_IClassFactory, factory.PutVoid()));
+        ASSERT_OK(factory->CreateInstance(nullptr, IID_IKPLPropertyBag, bag.PutVoid()));
+        // An exception, the thread's own variables and the type library: all that could stay behind.
+        EXPECT_HR(bag->put_Item(L"a"_b, Variant::Zeroed(VT_NULL)), E_INVALIDARG);
+        EXPECT_TRUE(Equal(bag, CloneOf(bag)));
+        EXPECT_TRUE(Fetch(bag, &IDispatch::GetTypeInfo, 0, LOCALE_USER_DEFAULT));
+    });
 }
 
 }  // namespace
