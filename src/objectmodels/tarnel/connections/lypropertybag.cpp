@@ -44,6 +44,21 @@ Variant ForCopy(const Variant& stored, bool deep) {
     return object ? Variant::FromUnknown(CloneableUtil::CopyOf(object)) : stored;
 }
 
+constexpr std::wstring_view kPropertyElements = L"Property/[Name,Value]";
+const _sax_util::ElementName kPropertyElementName(kPropertyElements);
+
+/// A load stores each value as it reads it, also one of a type that put_Item refuses (VT_NULL, or whatever a reader
+/// of the caller's delivers). The copy of such a value reaches the other bag as that bag's own load would take it.
+void CopyProperty(IKPLPropertyBag& target, const Bstr& key, const Variant& value, bool deep) {
+    const auto loading = IsAcceptedVarType(value.vt) ? nullptr : QueryAs<IZtSAXEventHandler>(&target);
+    if (!loading) {
+        Check(target.put_Item(key.Get(), ForCopy(value, deep)));
+        return;
+    }
+    Check(loading->SetStringValue(kPropertyElementName.KeyPath().c_str(), key.Get()));
+    Check(loading->SetVariantValue(kPropertyElementName.ValuePath().c_str(), &value));
+}
+
 HRESULT ToText(const Variant& value, Bstr& text) {
     if (value.vt == VT_EMPTY || IsObject(value)) return S_OK;
     if (value.vt != VT_BOOL && value.vt != VT_BSTR) return VariantUtil::FormatFieldValue(value, text);
@@ -88,7 +103,7 @@ struct CLyPropertyBagData : DataRecord {
     void CopyProperties(IKPLPropertyBag& target, bool deep) const {
         Check(target.RemoveAll());
         for (const auto& [key, value] : Properties()) {
-            Check(target.put_Item(Bstr(key).Get(), ForCopy(value, deep)));
+            CopyProperty(target, Bstr(key), value, deep);
         }
     }
 
@@ -117,7 +132,7 @@ public:
     static MemberTable Members() {
         using Data = CLyPropertyBagData;
         return {
-            Member(L"Property/[Name,Value]")
+            Member(kPropertyElements)
                 .CopiedBy<Data, IKPLPropertyBag>(&Data::CopyProperties)
                 .ComparedBy<Data, IKPLPropertyBag>(&Data::HasEqualProperties)
                 .PersistedThrough<Data>(&Data::GetContents, VariantMapForm()),
