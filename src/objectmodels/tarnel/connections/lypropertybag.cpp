@@ -59,13 +59,6 @@ void CopyProperty(IKPLPropertyBag& target, const Bstr& key, const Variant& value
     Check(loading->SetVariantValue(kPropertyElementName.ValuePath().c_str(), &value));
 }
 
-HRESULT ToText(const Variant& value, Bstr& text) {
-    if (value.vt == VT_EMPTY || IsObject(value)) return S_OK;
-    if (value.vt != VT_BOOL && value.vt != VT_BSTR) return VariantUtil::FormatFieldValue(value, text);
-    text = value.vt == VT_BSTR ? Bstr::Copy(value.bstrVal) : Bstr(value.boolVal ? L"True" : L"False");
-    return S_OK;
-}
-
 /// Passes the thread's error object on to a log, and leaves it on the thread.
 void LogFailure(IErrorLog& log, LPCOLESTR name, HRESULT code) noexcept {
     ComPtr<IErrorInfo> error;
@@ -203,7 +196,11 @@ public:
     STDMETHODIMP get_DoubleValue(BSTR key, double* value) override {
         return GetConverted(key, value, VariantUtil::GetDouble);
     }
-    STDMETHODIMP get_StringValue(BSTR key, BSTR* value) override { return GetOwned<Bstr>(key, value, ToText); }
+    STDMETHODIMP get_StringValue(BSTR key, BSTR* value) override {
+        return GetOwned<Bstr>(key, value, [](const Variant& stored, Bstr& text) {
+            return PropertyValueText(stored, ValueTextUse::kReading, text);
+        });
+    }
     STDMETHODIMP get_ObjectValue(BSTR key, IDispatch** value) override {
         return GetOwned<ComPtr<IDispatch>>(key, value, [](const Variant& stored, ComPtr<IDispatch>& object) {
             return VariantUtil::QueryInterfaceFromVariant(stored, object) ? S_OK : E_UNEXPECTED;

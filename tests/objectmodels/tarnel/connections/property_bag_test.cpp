@@ -250,7 +250,8 @@ TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
 // put_Item refuses VT_NULL, which both paths load for "Null" and for a value that names no type, and a reader of
 // the caller's may deliver any type at all. What loaded must still copy, so that its owner can be cloned.
 TEST(PropertyBagXml, KeepsWhatItLoadedThroughACopyOfItsOwner) {
-    const std::wstring attributes = LR"(
+    const auto* attributes =
+        LR"(
         <Attributes xsi:type='BrimvaleReports.PropertyBag' version='2'>
             <Property><Name>null</Name><Value VariantType='Null'/></Property>
             <Property><Name>untyped</Name><Value>text</Value></Property>
