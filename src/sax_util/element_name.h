@@ -26,6 +26,10 @@ public:
     /// Whether the events of the element at this path, which is not empty, belong to the entry.
     bool Answers(std::wstring_view path) const noexcept;
 
+    /// The paths of a map's key and value elements below the object, at which a reader delivers them; else empty.
+    const std::wstring& KeyPath() const noexcept { return keyPath_; }
+    const std::wstring& ValuePath() const noexcept { return valuePath_; }
+
     bool IsKeyPath(std::wstring_view path) const noexcept { return path == keyPath_; }
     bool IsValuePath(std::wstring_view path) const noexcept { return path == valuePath_; }
 

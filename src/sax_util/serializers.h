@@ -136,7 +136,13 @@ struct CSAXTagSerializer : CSAXElementSerializer<ztValueKindString> {
     /// A value without a tag is written as a null text, so a null text must load.
     template <class Enum>
     void SetValue(Enum& member, const DeliveredValue& value) const {
-        member = static_cast<Enum>(tags.TagToValue(TextOf(value.As<BSTR>()), member));
+        SetFromText(member, TextOf(value.As<BSTR>()));
+    }
+
+    /// The member that a text gives, on either path.
+    template <class Enum>
+    void SetFromText(Enum& member, std::wstring_view text) const {
+        member = static_cast<Enum>(tags.TagToValue(text, member));
     }
 
     Tags tags;

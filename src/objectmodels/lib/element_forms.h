@@ -44,8 +44,7 @@ struct TagForm : Serializer {
 
     template <class Enum>
     void Load(Element& parent, const ElementName& name, Enum& member) const {
-        const Bstr text = _xml_util::ReadValueElement(parent, name.Item());
-        member = static_cast<Enum>(this->tags.TagToValue(text.View(), member));
+        this->SetFromText(member, _xml_util::ReadValueElement(parent, name.Item()).View());
     }
 };
 

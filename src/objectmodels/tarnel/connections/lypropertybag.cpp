@@ -44,11 +44,19 @@ Variant ForCopy(const Variant& stored, bool deep) {
     return object ? Variant::FromUnknown(CloneableUtil::CopyOf(object)) : stored;
 }
 
-HRESULT ToText(const Variant& value, Bstr& text) {
-    if (value.vt == VT_EMPTY || IsObject(value)) return S_OK;
-    if (value.vt != VT_BOOL && value.vt != VT_BSTR) return VariantUtil::FormatFieldValue(value, text);
-    text = value.vt == VT_BSTR ? Bstr::Copy(value.bstrVal) : Bstr(value.boolVal ? L"True" : L"False");
-    return S_OK;
+constexpr std::wstring_view kPropertyElements = L"Property/[Name,Value]";
+const _sax_util::ElementName kPropertyElementName(kPropertyElements);
+
+/// A load stores each value as it reads it, also one of a type that put_Item refuses (VT_NULL, or whatever a reader
+/// of the caller's delivers). The copy of such a value reaches the other bag as that bag's own load would take it.
+void CopyProperty(IKPLPropertyBag& target, const Bstr& key, const Variant& value, bool deep) {
+    const auto loading = IsAcceptedVarType(value.vt) ? nullptr : QueryAs<IZtSAXEventHandler>(&target);
+    if (!loading) {
+        Check(target.put_Item(key.Get(), ForCopy(value, deep)));
+        return;
+    }
+    Check(loading->SetStringValue(kPropertyElementName.KeyPath().c_str(), key.Get()));
+    Check(loading->SetVariantValue(kPropertyElementName.ValuePath().c_str(), &value));
 }
 
 /// Passes the thread's error object on to a log, and leaves it on the thread.
@@ -88,7 +96,7 @@ struct CLyPropertyBagData : DataRecord {
     void CopyProperties(IKPLPropertyBag& target, bool deep) const {
         Check(target.RemoveAll());
         for (const auto& [key, value] : Properties()) {
-            Check(target.put_Item(Bstr(key).Get(), ForCopy(value, deep)));
+            CopyProperty(target, Bstr(key), value, deep);
         }
     }
 
@@ -117,7 +125,7 @@ public:
     static MemberTable Members() {
         using Data = CLyPropertyBagData;
         return {
-            Member(L"Property/[Name,Value]")
+            Member(kPropertyElements)
                 .CopiedBy<Data, IKPLPropertyBag>(&Data::CopyProperties)
                 .ComparedBy<Data, IKPLPropertyBag>(&Data::HasEqualProperties)
                 .PersistedThrough<Data>(&Data::GetContents, VariantMapForm()),
@@ -188,7 +196,11 @@ public:
     STDMETHODIMP get_DoubleValue(BSTR key, double* value) override {
         return GetConverted(key, value, VariantUtil::GetDouble);
     }
-    STDMETHODIMP get_StringValue(BSTR key, BSTR* value) override { return GetOwned<Bstr>(key, value, ToText); }
+    STDMETHODIMP get_StringValue(BSTR key, BSTR* value) override {
+        return GetOwned<Bstr>(key, value, [](const Variant& stored, Bstr& text) {
+            return PropertyValueText(stored, ValueTextUse::kReading, text);
+        });
+    }
     STDMETHODIMP get_ObjectValue(BSTR key, IDispatch** value) override {
         return GetOwned<ComPtr<IDispatch>>(key, value, [](const Variant& stored, ComPtr<IDispatch>& object) {
             return VariantUtil::QueryInterfaceFromVariant(stored, object) ? S_OK : E_UNEXPECTED;

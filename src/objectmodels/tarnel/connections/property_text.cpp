@@ -16,15 +16,26 @@ std::wstring KeyText(const std::wstring& key) {
 }
 
 std::wstring ValueText(const VARIANT& value) {
-    if (IsObject(value)) return {};
-    if (value.vt == VT_BSTR) return value.bstrVal ? TokenIterator::Quote(value.bstrVal) : std::wstring();
-
-    std::wstring text;
-    if (const HRESULT result = VariantUtil::FormatVariant(value, text); FAILED(result)) LyError::ThrowCode(result);
-    return TokenIterator::Quote(text);
+    Bstr text;
+    if (const HRESULT result = PropertyValueText(value, ValueTextUse::kTextForm, text); FAILED(result)) {
+        LyError::ThrowCode(result);
+    }
+    return text.IsNull() ? std::wstring() : TokenIterator::Quote(text.View());
 }
 
 }  // namespace
+
+HRESULT PropertyValueText(const VARIANT& value, ValueTextUse use, Bstr& text) {
+    if (IsObject(value)) return S_OK;
+    if (use == ValueTextUse::kReading && value.vt == VT_EMPTY) return S_OK;
+    if (use == ValueTextUse::kReading && value.vt == VT_BOOL) {
+        text = Bstr(value.boolVal ? L"True" : L"False");
+        return S_OK;
+    }
+    if (value.vt != VT_BSTR) return VariantUtil::FormatFieldValue(value, text);
+    text = Bstr::Copy(value.bstrVal);
+    return S_OK;
+}
 
 std::wstring PropertiesToText(const PropertyMap& properties) {
     std::wstring text;

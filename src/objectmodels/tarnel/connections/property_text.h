@@ -8,6 +8,13 @@
 
 namespace tarnel {
 
+/// What a value's text is for: the text form, or get_StringValue.
+enum class ValueTextUse { kTextForm, kReading };
+
+/// Null for an object or a null string. A boolean is 1 or 0 in the text form, and reads as "True" or "False"; an empty
+/// value has no text form (E_INVALIDARG), and reads as null.
+HRESULT PropertyValueText(const VARIANT& value, ValueTextUse use, Bstr& text);
+
 /// An object or a null string has nothing after its "=". An empty value has no text form: E_INVALIDARG.
 std::wstring PropertiesToText(const PropertyMap& properties);
 

@@ -247,5 +247,43 @@ TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
     }
 }
 
+// put_Item refuses VT_NULL, which both paths load for "Null" and for a value that names no type, and a reader of
+// the caller's may deliver any type at all. What loaded must still copy, so that its owner can be cloned.
+TEST(PropertyBagXml, KeepsWhatItLoadedThroughACopyOfItsOwner) {
+    const auto* attributes =
+        LR"(
+        <Attributes xsi:type='BrimvaleReports.PropertyBag' version='2'>
+            <Property><Name>null</Name><Value VariantType='Null'/></Property>
+            <Property><Name>untyped</Name><Value>text</Value></Property>
+            <Property><Name>text</Name><Value VariantType='String'>x</Value></Property>
+        </Attributes>)";
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        const auto info = Create<IKPLConnectionInfo>(CLSID_ConnectionInfo);
+        ASSERT_OK(LoadMembers(path, info.Get(), attributes));
+        ComPtr<IKPLConnectionInfo> copy;
+        ASSERT_OK(info->Clone(VARIANT_TRUE, copy.Put()));
+        EXPECT_TRUE(Equal(copy, info));
+        const auto bag = Fetch(copy, &IKPLConnectionInfo::get_Attributes);
+        EXPECT_EQ(ValueOf(bag, L"null").vt, VT_NULL);
+        EXPECT_EQ(ValueOf(bag, L"untyped").vt, VT_NULL);
+        EXPECT_EQ(ValueOf(bag, L"text"), Variant(L"x"));
+    }
+
+    // Beyond what a double holds exactly.
+    Variant big = Variant::Zeroed(VT_I8);
+    big.llVal = (1LL << 53) + 1;
+    const auto table = Create<IKPLTable>(CLSID_Table);
+    const auto reader = QueryAs<IZtSAXEventHandler>(Fetch(table, &IKPLTable::get_Attributes));
+    ASSERT_OK(reader->SetStringValue(L"Property/Name", L"big"_b));
+    ASSERT_OK(reader->SetVariantValue(L"Property/Value", &big));
+    ComPtr<IKPLTable> copy;
+    ASSERT_OK(table->Clone(VARIANT_TRUE, copy.Put()));
+    EXPECT_TRUE(Equal(copy, table));
+    const Variant copied = ValueOf(Fetch(copy, &IKPLTable::get_Attributes), L"big");
+    EXPECT_EQ(copied.vt, VT_I8);
+    EXPECT_EQ(copied.llVal, big.llVal);
+}
+
 }  // namespace
 }  // namespace tarnel::test
