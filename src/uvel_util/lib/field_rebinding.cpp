@@ -72,10 +72,9 @@ bool AreMutuallyEqual(Item& a, Item& b) {
 template <class Item>
 long PositionAmong(const std::vector<Placed<Item>>& sources, Item& object) {
     const auto isObject = [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); };
+    const auto isEqual = [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); };
     auto found = std::ranges::find_if(sources, isObject);
-    if (found == sources.end()) {
-        found = std::ranges::find_if(sources, [&](const auto& source) { return AreMutuallyEqual(object, *source.item); });
-    }
+    if (found == sources.end()) found = std::ranges::find_if(sources, isEqual);
     return found == sources.end() ? -1 : found->position;
 }
 

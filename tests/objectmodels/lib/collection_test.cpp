@@ -149,7 +149,7 @@ TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
 TEST(Collection, PassesOverAnObjectOfAnotherKindInEveryCollection) {
     // All collections load their items alike; these stand for the others.
     const std::pair<CLSID, std::wstring> collections[] = {
-        {CLSID_Values, L"Value"}, {CLSID_Fields, L"Field"}, {CLSID_Groups, L"Group"},
+        {CLSID_Values, L"Value"},   {CLSID_Fields, L"Field"},   {CLSID_Groups, L"Group"},
         {CLSID_Records, L"Record"}, {CLSID_Rowsets, L"Rowset"}, {CLSID_SQLFunctions, L"SQLFunction"},
     };
     for (const auto& [clsid, item] : collections) {
