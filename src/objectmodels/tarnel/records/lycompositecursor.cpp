@@ -66,6 +66,7 @@ class CCompositeCursor : public ILyComPtrCollectionImpl<CCompositeCursor, Cursor
 public:
     /// Cursors cannot compare.
     static constexpr Matching kMatching{Match::byIdentity, S_OK};
+
     using InterfaceMap = com::Interfaces<IKPLCompositeCursor, IKPLCursor, IDispatch, ISupportErrorInfo, IMarshal>;
 
     STDMETHODIMP get_ActiveCursorIndex(long* index) override { return Get(activeIndex_, index); }
