@@ -1,6 +1,7 @@
 // Members that hold many values, on the DOM path: one item element per entry, optionally inside a container element.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,11 +49,17 @@ struct ItemSerializer<Variant> {
     static Variant Load(Element& item) { return ReadVariant(item); }
 };
 
-/// The document chooses the class, so an object that lacks the item interface becomes a null entry.
+/// An item that names no object is a null entry. The document chooses the class, so an object may lack the item
+/// interface: that item is no entry at all, as on the streaming path.
 template <class Interface>
 struct ItemSerializer<ComPtr<Interface>> {
     static void Save(Element& item, const ComPtr<Interface>& object) { WriteObject(item, object.Get()); }
-    static ComPtr<Interface> Load(Element& item) { return QueryAs<Interface>(ReadObject(item)); }
+    static std::optional<ComPtr<Interface>> Load(Element& item) {
+        const ComPtr<IUnknown> object = ReadObject(item);
+        ComPtr<Interface> entry = QueryAs<Interface>(object);
+        if (object && !entry) return std::nullopt;
+        return entry;
+    }
 };
 
 template <class Item>
@@ -62,7 +69,9 @@ public:
 
     size_t GetCount() const override { return items_.size(); }
     void Clear() override { items_.clear(); }
-    void LoadItem(Element& item) override { items_.push_back(ItemSerializer<Item>::Load(item)); }
+    void LoadItem(Element& item) override {
+        if (std::optional<Item> entry = ItemSerializer<Item>::Load(item)) items_.push_back(std::move(*entry));
+    }
 
     void SaveItem(Element& item) override {
         if (next_ >= items_.size()) LyError::ThrowError(E_UNEXPECTED);

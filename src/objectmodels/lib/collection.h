@@ -18,6 +18,17 @@ Item& ItemFromGetter(HRESULT (STDMETHODCALLTYPE Declarer::*)(long, Item**));
 template <class Collection>
 using ItemOf = std::remove_reference_t<decltype(ItemFromGetter(&Collection::get_Item))>;
 
+/// Whether FindIndexOf takes an item that the given one finds equal, or only the very object. Either way a null item
+/// matches a null entry.
+enum class Match { byValue, byIdentity };
+
+/// The search that a collection's FindIndexOf makes, and what it answers when no entry matches. Each collection states
+/// its own as `kMatching`, since the collections differ.
+struct Matching {
+    Match match;
+    HRESULT notFound;
+};
+
 template <class Collection>
 struct CollectionData : DataRecord {
     std::vector<ComPtr<ItemOf<Collection>>> items;
@@ -73,8 +84,9 @@ void ReplaceItems(std::vector<Item>&& items, Collection& target, const auto& add
     }
 }
 
-/// The operations of the collection interface `Interface`, over a `Base` whose data record is a CollectionData.
-template <class Base, class Interface>
+/// The operations of the collection interface `Interface` of `Class`, over a `Base` whose data record is a
+/// CollectionData.
+template <class Class, class Base, class Interface>
 class ILyComPtrCollectionImpl : public Base {
 public:
     using Item = ItemOf<Interface>;
@@ -125,10 +137,13 @@ public:
         return Guard([&] { this->items.reserve(std::max(capacity, 0L)); });
     }
 
-    /// Items without Equals are found by identity, and for them "not found" is S_OK.
     STDMETHODIMP FindIndexOf(Item* item, long* index) override {
-        const auto isEqual = [&](Item* entry) { return CloneableUtil::AreEqual(item, entry); };
-        return FindIndex(isEqual, index, HasCommonOperations<Item> ? S_FALSE : S_OK);
+        constexpr Matching matching = Class::kMatching;
+        static_assert(matching.match == Match::byIdentity || HasCommonOperations<Item>, "Its items cannot compare");
+        const auto matches = [&](Item* entry) {
+            return matching.match == Match::byValue ? CloneableUtil::AreEqual(item, entry) : IsSameObject(item, entry);
+        };
+        return FindIndex(matches, index, matching.notFound);
     }
 
 protected:
@@ -168,9 +183,9 @@ protected:
 };
 
 template <class Class, class Interface, class Data = CollectionData<Interface>>
-using CloneableCollection = ILyComPtrCollectionImpl<Cloneable<Class, Interface, Data>, Interface>;
+using CloneableCollection = ILyComPtrCollectionImpl<Class, Cloneable<Class, Interface, Data>, Interface>;
 
 template <class Class, class Interface, class Data = CollectionData<Interface>>
-using PersistentCollection = ILyComPtrCollectionImpl<Persistent<Class, Interface, Data>, Interface>;
+using PersistentCollection = ILyComPtrCollectionImpl<Class, Persistent<Class, Interface, Data>, Interface>;
 
 }  // namespace tarnel

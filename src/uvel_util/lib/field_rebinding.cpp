@@ -1,10 +1,13 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "platform/com/bstr.h"
 #include "uvel_util/xplatlib/cloneable_util.h"
 #include "uvel_util/xplatlib/depth_guard.h"
+#include "uvel_util/xplatlib/lybstr_x.h"
 
 namespace tarnel::FieldUtil {
 namespace {
@@ -28,15 +31,61 @@ ComPtr<Interface> Found(ComPtr<Interface> object) {
     return object;
 }
 
-/// The first of `fields` with the formula form of `field`, or null.
-ComPtr<IKPLField> FindFieldByName(NameIndex<IKPLFields, IKPLField>& fields, IKPLField& field) {
-    const Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
+/// The name by which `field` is looked for; E_POINTER when it has none.
+Bstr FormulaFormOf(IKPLField& field) {
+    Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
     if (name.IsNull()) LyError::ThrowError(E_POINTER);
-    return fields.Find(name.View());
+    return name;
 }
 
-bool AreMutuallyEqual(IKPLGroup& a, IKPLGroup& b) {
-    return Fetch(a, &IKPLGroup::Equals, &b) && Fetch(b, &IKPLGroup::Equals, &a);
+std::wstring Folded(const Bstr& name) {
+    std::wstring folded(name.View());
+    std::ranges::transform(folded, folded.begin(), LyBstr::FoldCase);
+    return folded;
+}
+
+/// The first of `fields` with the formula form of `field`, or null.
+ComPtr<IKPLField> FindFieldByName(NameIndex<IKPLFields, IKPLField>& fields, IKPLField& field) {
+    return fields.Find(FormulaFormOf(field).View());
+}
+
+template <class Item>
+using Placed = CFieldMapContext::Placed<Item>;
+
+std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
+    std::vector<Placed<IKPLGroup>> groups;
+    long position = 0;
+    for (ComPtr<IKPLGroup>& group : ItemsOf(Fetch(definition, &IKPLDataDefinition::get_Groups))) {
+        if (group) groups.push_back({position, std::move(group)});
+        ++position;
+    }
+    return groups;
+}
+
+template <class Item>
+bool AreMutuallyEqual(Item& a, Item& b) {
+    return Fetch(a, &Item::Equals, &b) && Fetch(b, &Item::Equals, &a);
+}
+
+/// The position of `object` itself among `sources`, else that of the first one equal to it both ways; -1 for none.
+/// Equality alone could pick a neighbour: plain group options find any options equal.
+template <class Item>
+long PositionAmong(const std::vector<Placed<Item>>& sources, Item& object) {
+    const auto isObject = [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); };
+    const auto isEqual = [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); };
+    auto found = std::ranges::find_if(sources, isObject);
+    if (found == sources.end()) found = std::ranges::find_if(sources, isEqual);
+    return found == sources.end() ? -1 : found->position;
+}
+
+/// The item that `copies` holds at `position`, or null when it holds none there yet.
+template <class Collection>
+auto CopyAt(const ComPtr<Collection>& copies, long position) {
+    decltype(Fetch(copies, &Collection::get_Item, 0)) copy;
+    if (position >= 0 && position < Fetch(copies, &Collection::get_Count)) {
+        copy = Fetch(copies, &Collection::get_Item, position);
+    }
+    return copy;
 }
 
 /// Points one field reference of `copy` at the equivalent of the field that `source` refers to.
@@ -89,12 +138,13 @@ void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection
 
 CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase)
     : tables_(Fetch(targetDatabase, &IKPLDatabase::get_Tables), AliasOf),
-      resultFields_(Fetch(target, &IKPLDataDefinition::get_ResultFields), FormulaNameOf),
       formulaFields_(Fetch(target, &IKPLDataDefinition::get_FormulaFields), FormulaNameOf),
       parameterFields_(Fetch(target, &IKPLDataDefinition::get_ParameterFields), FormulaNameOf),
       runningTotalFields_(Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), FormulaNameOf),
+      resultFields_(Fetch(target, &IKPLDataDefinition::get_ResultFields)),
       groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
-      sourceGroups_(Fetch(source, &IKPLDataDefinition::get_Groups)) {}
+      sourceResultFields_(Fetch(source, &IKPLDataDefinition::get_ResultFields)),
+      sourceGroups_(PlacedGroupsOf(source)) {}
 
 ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
@@ -104,7 +154,7 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     case ztFieldKindParameterField: return Found(FindFieldByName(parameterFields_, *field));
     case ztFieldKindRunningTotalField: return Found(FindFieldByName(runningTotalFields_, *field));
     case ztFieldKindSummaryField:
-        if (auto resultField = FindFieldByName(resultFields_, *field)) return resultField;
+        if (auto resultField = FindCopyOfSourceSummary(*field)) return resultField;
         return RebindSummaryField(*field, *this);
     default: return DeepClone(*field);
     }
@@ -129,19 +179,26 @@ ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {
     return Fetch(groups_, &IKPLGroups::get_Item, index);
 }
 
-// A group with plain options finds every group on its field equal, so equality alone could pick a neighbour.
-ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {
-    const auto sources = ItemsOf(sourceGroups_);
-    auto source = std::ranges::find_if(sources, [&](const auto& other) { return IsSameObject(&group, other.Get()); });
-    if (source == sources.end()) {
-        source =
-            std::ranges::find_if(sources, [&](const auto& other) { return other && AreMutuallyEqual(group, *other); });
+// Summaries that share a formula form are told apart by their groups, so the name alone could pick a neighbour.
+ComPtr<IKPLField> CFieldMapContext::FindCopyOfSourceSummary(IKPLField& summary) {
+    if (!sourceSummariesRead_) {
+        long position = 0;
+        for (ComPtr<IKPLField>& field : ItemsOf(sourceResultFields_)) {
+            if (field && Fetch(field, &IKPLField::get_Kind) == ztFieldKindSummaryField) {
+                const Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
+                sourceSummaries_[Folded(name)].push_back({position, std::move(field)});
+            }
+            ++position;
+        }
+        sourceSummariesRead_ = true;
     }
-    if (source == sources.end()) return nullptr;
+    const auto namesakes = sourceSummaries_.find(Folded(FormulaFormOf(summary)));
+    if (namesakes == sourceSummaries_.end()) return nullptr;
+    return CopyAt(resultFields_, PositionAmong(namesakes->second, summary));
+}
 
-    const auto copies = ItemsOf(groups_);
-    const auto index = source - sources.begin();
-    return index < std::ssize(copies) ? copies[index] : nullptr;
+ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {
+    return CopyAt(groups_, PositionAmong(sourceGroups_, group));
 }
 
 ComPtr<IKPLField> RebindField(IKPLField& field, CFieldMapContext& context) {

@@ -4,7 +4,9 @@
 // to. The re-binders here point the copy at the equivalent object of the new database or definition instead.
 #pragma once
 
+#include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/com/com_ptr.h"
 #include "tarnel.h"
@@ -20,26 +22,40 @@ public:
     CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase);
 
     /// The very field that the copy holds under the same formula form; TYPE_E_ELEMENTNOTFOUND if it has none. A summary
-    /// that is not among the result fields is rebuilt, and kinds that no collection holds are cloned. Null stays null.
+    /// is the copy of the source's result field that it is, or equals; one that is not yet copied, or not among the
+    /// result fields, is rebuilt. Kinds that no collection holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
     ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
 
+    /// An item of the source, and its position in its collection.
+    template <class Item>
+    struct Placed {
+        long position;
+        ComPtr<Item> item;
+    };
+
 private:
     using FieldIndex = NameIndex<IKPLFields, IKPLField>;
 
     ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
+    ComPtr<IKPLField> FindCopyOfSourceSummary(IKPLField& summary);
     ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
 
     NameIndex<IKPLTables, IKPLTable> tables_;
     std::unordered_map<IKPLTable*, FieldIndex> dataFields_;
-    FieldIndex resultFields_;
     FieldIndex formulaFields_;
     FieldIndex parameterFields_;
     FieldIndex runningTotalFields_;
+    ComPtr<IKPLFields> resultFields_;
     ComPtr<IKPLGroups> groups_;
-    ComPtr<IKPLGroups> sourceGroups_;
+    // Namesakes differ in their groups, so the source's own collections say which copy stands for which.
+    ComPtr<IKPLFields> sourceResultFields_;
+    std::vector<Placed<IKPLGroup>> sourceGroups_;
+    /// The source's summaries among its result fields by their formula form in folded case, read on the first search.
+    std::unordered_map<std::wstring, std::vector<Placed<IKPLField>>> sourceSummaries_;
+    bool sourceSummariesRead_ = false;
 };
 
 /// A summary is always rebuilt; any other result field becomes its equivalent.

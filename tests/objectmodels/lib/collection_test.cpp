@@ -132,6 +132,7 @@ TEST(Collection, EnumeratesASnapshot) {
     EXPECT_EQ(Enumerate(items).size(), 3U);
 }
 
+// Only the DOM path keeps an item that names no object, as a null entry.
 TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
     for (const XmlPath path : kBothPaths) {
         const auto infos = InfosOf(L"x");
@@ -141,7 +142,25 @@ TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
             <ConnectionInfo/>
             <Other xsi:type='BrimvaleReports.ConnectionInfo'/>
             <ConnectionInfo xsi:type='BrimvaleReports.ConnectionInfo'><UserName>a</UserName></ConnectionInfo>)"));
-        EXPECT_EQ(UsersOf(infos), path == XmlPath::dom ? L"--a" : L"a");
+        EXPECT_EQ(UsersOf(infos), path == XmlPath::dom ? L"-a" : L"a");
+    }
+}
+
+TEST(Collection, PassesOverAnObjectOfAnotherKindInEveryCollection) {
+    // All collections load their items alike; these stand for the others.
+    const std::pair<CLSID, std::wstring> collections[] = {
+        {CLSID_Values, L"Value"},   {CLSID_Fields, L"Field"},   {CLSID_Groups, L"Group"},
+        {CLSID_Records, L"Record"}, {CLSID_Rowsets, L"Rowset"}, {CLSID_SQLFunctions, L"SQLFunction"},
+    };
+    for (const auto& [clsid, item] : collections) {
+        for (const XmlPath path : kBothPaths) {
+            SCOPED_TRACE(testing::PrintToString(item) + " on " + testing::PrintToString(path));
+            const auto collection = Create<IKPLObject>(clsid);
+            ASSERT_OK(LoadMembers(path, collection.Get(), L"<" + item + L" xsi:type='BrimvaleReports.Strings'/>"));
+            EXPECT_EQ(SavedMembers(path, collection.Get()), L"");
+            ComPtr<IKPLObject> clone;
+            EXPECT_OK(collection->Clone(VARIANT_TRUE, clone.Put()));
+        }
     }
 }
 

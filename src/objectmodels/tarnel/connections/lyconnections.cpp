@@ -6,6 +6,7 @@ namespace {
 class CLyConnections : public PersistentCollection<CLyConnections, IKPLConnections> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Connections";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"Connection")}; }

@@ -6,6 +6,7 @@ namespace {
 class CPropertyBags : public PersistentCollection<CPropertyBags, IKPLPropertyBags> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.PropertyBags";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     static MemberTable Members() { return {Items(L"PropertyBag")}; }
 };

@@ -6,6 +6,7 @@ namespace {
 class CCustomFunctions : public PersistentCollection<CCustomFunctions, IKPLCustomFunctions> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.CustomFunctions";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     static MemberTable Members() { return {Items(L"CustomFunction")}; }
 

@@ -39,7 +39,7 @@ public:
     }
 
     STDMETHODIMP get_ClassName(BSTR* result) override {
-        return HandOut(result, [&] { return Fetch(fields_, &IKPLFields::get_ClassName); });
+        return HandOut(result, [&] { return Fetch(Underlying(), &IKPLFields::get_ClassName); });
     }
 
     STDMETHODIMP get__NewEnum(IUnknown** result) override {
@@ -61,7 +61,9 @@ public:
         return AtPositionOf(index, [&](long position) { return fields_->put_Item(position, field); });
     }
 
-    STDMETHODIMP Add(IKPLField* field) override { return fields_->Add(field); }
+    STDMETHODIMP Add(IKPLField* field) override {
+        return Guard([&] { return Underlying().Add(field); });
+    }
 
     /// Unlike a plain collection, refuses an index equal to the count.
     STDMETHODIMP Insert(long index, IKPLField* field) override {
@@ -80,7 +82,9 @@ public:
         });
     }
 
-    STDMETHODIMP EnsureCapacity(long capacity) override { return fields_->EnsureCapacity(capacity); }
+    STDMETHODIMP EnsureCapacity(long capacity) override {
+        return Guard([&] { return Underlying().EnsureCapacity(capacity); });
+    }
 
     STDMETHODIMP FindIndexOf(IKPLField* field, long* index) override {
         if (!field || !index) return E_POINTER;
@@ -113,13 +117,19 @@ private:
     std::vector<Summary> Summaries(size_t limit = SIZE_MAX) const {
         std::vector<Summary> summaries;
         long count = 0;
-        if (FAILED(fields_->get_Count(&count))) return summaries;
+        if (!fields_ || FAILED(fields_->get_Count(&count))) return summaries;
         for (long position = 0; position < count && summaries.size() < limit; ++position) {
             ComPtr<IKPLField> field;
             if (FAILED(fields_->get_Item(position, field.Put())) || !QueryAs<IKPLSummaryField>(field)) continue;
             summaries.push_back({position, std::move(field)});
         }
         return summaries;
+    }
+
+    /// A view made while its owner had no result fields shows none, and has nothing to pass an addition to.
+    IKPLFields& Underlying() const {
+        if (!fields_) LyError::ThrowError(E_NOTIMPL);
+        return *fields_;
     }
 
     /// Calls `operation` with the underlying position of the summary at `index`; E_INVALIDARG when there is none.

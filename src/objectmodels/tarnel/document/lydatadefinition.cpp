@@ -44,6 +44,8 @@ public:
     }
 
     STDMETHODIMP get_ResultFields(IKPLFields** value) override {
+        // A view made before there was a collection has none to follow.
+        if (!resultFields) DropSummaryView();
         return GetOrCreate(resultFields, CLSID_Fields, value);
     }
     STDMETHODIMP put_ResultFields(IKPLFields* value) override {
@@ -73,9 +75,10 @@ public:
     }
     STDMETHODIMP put_RunningTotalFields(IKPLFields* value) override { return Put(runningTotalFields, value); }
 
+    /// Reading the view makes no result fields: a save would write them, and a shallow copy share them.
     STDMETHODIMP get_SummaryFields(IKPLFields** value) override {
         return Guard([&] {
-            if (!summaryFields) summaryFields = CreateSummaryView(Fetch(Self(), &IKPLDataDefinition::get_ResultFields));
+            if (!summaryFields) summaryFields = CreateSummaryView(resultFields);
             return Get(summaryFields, value);
         });
     }

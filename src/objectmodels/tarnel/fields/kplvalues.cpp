@@ -12,6 +12,7 @@ ComPtr<IKPLValue> CreateConstantValue(const VARIANT& value) {
 class CKPLValues : public PersistentCollection<CKPLValues, IKPLValues> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Values";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     // Add refuses null, so a collection with a null entry cannot be copied.
     static MemberTable Members() {

@@ -6,6 +6,7 @@ namespace {
 class CLyFields : public PersistentCollection<CLyFields, IKPLFields> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Fields";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CLyFormulaFunctionCatalog : public PersistentCollection<CLyFormulaFunctionCatalog, IKPLFormulaFunctionCatalog> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.FormulaFunctionCatalog";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -19,6 +19,7 @@ class CLyFormulaFunctionGroup
     : public PersistentCollection<CLyFormulaFunctionGroup, IKPLFormulaFunctionGroup, CLyFormulaFunctionGroupData> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.FormulaFunctionGroup";
+    static constexpr Matching kMatching{Match::byIdentity, S_OK};
 
     static MemberTable Members() {
         using Data = CLyFormulaFunctionGroupData;

@@ -6,6 +6,7 @@ namespace {
 class CLySQLFunctions : public PersistentCollection<CLySQLFunctions, IKPLSQLFunctions> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.SQLFunctions";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

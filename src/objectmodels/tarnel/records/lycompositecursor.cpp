@@ -61,9 +61,12 @@ long FinalCountOf(IKPLCursor& cursor) {
 struct CursorList : com::ObjectRoot, DualInterface<IKPLCompositeCursor>, CollectionData<IKPLCompositeCursor> {};
 
 /// Shows the cursors of its list as one. Changes to the list leave the active cursor and its index as they are.
-class CCompositeCursor : public ILyComPtrCollectionImpl<CursorList, IKPLCompositeCursor>,
+class CCompositeCursor : public ILyComPtrCollectionImpl<CCompositeCursor, CursorList, IKPLCompositeCursor>,
                          public com::ISupportErrorInfoImpl<IKPLCursor> {
 public:
+    /// Cursors cannot compare.
+    static constexpr Matching kMatching{Match::byIdentity, S_OK};
+
     using InterfaceMap = com::Interfaces<IKPLCompositeCursor, IKPLCursor, IDispatch, ISupportErrorInfo, IMarshal>;
 
     STDMETHODIMP get_ActiveCursorIndex(long* index) override { return Get(activeIndex_, index); }

@@ -7,6 +7,7 @@ namespace {
 class CLyRecordBatches : public PersistentCollection<CLyRecordBatches, IKPLRecordBatches> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.RecordBatches";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CLyRecords : public PersistentCollection<CLyRecords, IKPLRecords> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Records";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CLyTotallerNodes : public PersistentCollection<CLyTotallerNodes, IKPLTotallerNodes> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.TotallerNodes";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CRowsets : public PersistentCollection<CRowsets, IKPLRowsets> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Rowsets";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     static MemberTable Members() { return {Items(L"Rowset")}; }
 };

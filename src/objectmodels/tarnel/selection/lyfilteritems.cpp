@@ -6,15 +6,12 @@ namespace {
 class CLyFilterItems : public PersistentCollection<CLyFilterItems, IKPLFilterItems> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.FilterItems";
+    /// By identity, since a filter is full of equal items: every "AND" equals every other.
+    static constexpr Matching kMatching{Match::byIdentity, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"FilterItem")}; }
-
-    /// By identity, since a filter is full of equal items: every "AND" equals every other.
-    STDMETHODIMP FindIndexOf(IKPLFilterItem* item, long* index) override {
-        return FindIndex([&](IKPLFilterItem* entry) { return IsSameObject(item, entry); }, index, S_FALSE);
-    }
 };
 
 }  // namespace

@@ -6,6 +6,7 @@ namespace {
 class CLyFilters : public PersistentCollection<CLyFilters, IKPLFilters> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Filters";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

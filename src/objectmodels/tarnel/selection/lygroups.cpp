@@ -6,6 +6,7 @@ namespace {
 class CLyGroups : public PersistentCollection<CLyGroups, IKPLGroups> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Groups";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CLySorts : public PersistentCollection<CLySorts, IKPLSorts> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Sorts";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 

@@ -6,6 +6,7 @@ namespace {
 class CKPLFieldLinks : public PersistentCollection<CKPLFieldLinks, IKPLFieldLinks> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.FieldLinks";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
     static MemberTable Members() { return {Items(L"FieldLink")}; }
 };

@@ -6,6 +6,7 @@ namespace {
 class CLyTableLinks : public PersistentCollection<CLyTableLinks, IKPLTableLinks> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.TableLinks";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"TableLink")}; }

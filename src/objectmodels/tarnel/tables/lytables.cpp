@@ -6,6 +6,7 @@ namespace {
 class CLyTables : public PersistentCollection<CLyTables, IKPLTables> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.Tables";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"Table")}; }

@@ -6,6 +6,7 @@ namespace {
 class CKPLTableJoins : public PersistentCollection<CKPLTableJoins, IKPLTableJoins> {
 public:
     static constexpr auto kTypeName = L"BrimvaleReports.TableJoins";
+    static constexpr Matching kMatching{Match::byValue, S_FALSE};
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     static MemberTable Members() { return {Items(L"TableJoin")}; }

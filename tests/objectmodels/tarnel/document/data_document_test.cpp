@@ -30,7 +30,7 @@ TEST(DataDefinition, HasThisXmlFormWithoutItsSummaryFields) {
     Fetch(definition, &Definition::get_SummaryFields);
     ExpectXmlForm(definition.Get(),
                   LR"(
-        <ResultFields xsi:type='BrimvaleReports.Fields' version='2'/>
+        <ResultFields/>
         <Groups/><Sorts/><FormulaFields/><ParameterFields/><RecordFilter/><GroupFilter/><RunningTotalFields/>)");
 }
 

@@ -174,6 +174,30 @@ TEST_F(DeepCopy, KeepsASummaryWithItsOwnGroupAmongSimilarOnes) {
     EXPECT_EQ(Follow(copy.Result(2), &IKPLSummaryField::get_Group), copy.Group(1));
 }
 
+TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
+    // Both read "Sum ({Orders.Amount}, {Orders.Region})".
+    const Field region = report.AddColumn(orders, L"Region", ztFieldValueTypeStringField, 20);
+    const Field first = report.AddSum(amount, report.GroupBy(region));
+    const auto specified = report.GroupBy(region);
+    specified->put_Options(Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions).Get());
+    const Field second = report.AddSum(amount, specified);
+    ASSERT_EQ(Fetch(first, &IKPLField::get_FormulaForm), Fetch(second, &IKPLField::get_FormulaForm));
+    report.SortBy(second, ztSortDirectionDescendingOrder);
+    report.Definition()->put_GroupFilter(NewFilterOn(second).Get());
+    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Running", second).Get());
+
+    // A stream loads each reference apart, so there the summaries are told apart by equality.
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
+    for (const auto& source : {report.Document(), loaded}) {
+        const Copy copy(source);
+        EXPECT_TRUE(Equal(source, copy.document));
+        EXPECT_EQ(copy.SortField(0), copy.Result(1));
+        EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(1));
+        EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.Result(1));
+    }
+}
+
 TEST_F(DeepCopy, SettlesForAGroupThatTheSummarysOwnFindsEqual) {
     const auto outsider = CloneOf(report.GroupBy(date));
     outsider->put_Options(Create<IKPLGroupOptions>(CLSID_GroupOptions).Get());

@@ -24,9 +24,9 @@ protected:
     ComPtr<IKPLFields> CurrentView() const { return Fetch(report.Definition(), &Definition::get_SummaryFields); }
 
     examples::ReportBuilder report{L"Report"};
-    // Read before the result fields exist.
-    const ComPtr<IKPLFields> view = CurrentView();
+    // Read before the result fields have any.
     const ComPtr<IKPLFields> results = Fetch(report.Definition(), &Definition::get_ResultFields);
+    const ComPtr<IKPLFields> view = CurrentView();
     const Field column = report.AddColumn(report.AddTable(L"Orders"), L"Amount", ztFieldValueTypeCurrencyField, 8);
     const Field formula = report.AddFormula(L"Tax", ztFieldValueTypeCurrencyField, L"0");
     Field first;
@@ -130,6 +130,27 @@ TEST_F(SummaryView, IsReplacedByALoadOnEitherPath) {
         ASSERT_OK(LoadMembers(path, report.Definition().Get(), L"<ResultFields xsi:type='BrimvaleReports.Fields'/>"));
         EXPECT_TRUE(ItemsOf(CurrentView()).empty());
     }
+}
+
+// The data definition's XML form shows that it saves no result fields either.
+TEST(SummaryFields, LeaveTheResultFieldsUnmadeUntilTheyAreRead) {
+    const auto definition = Create<Definition>(CLSID_DataDefinition);
+    const auto early = Fetch(definition, &Definition::get_SummaryFields);
+    const auto shallow = Create<Definition>(CLSID_DataDefinition);
+    ASSERT_OK(definition->CopyTo(shallow.Get(), VARIANT_FALSE));
+    const auto results = Fetch(definition, &Definition::get_ResultFields);
+    EXPECT_NE(Fetch(shallow, &Definition::get_ResultFields), results);
+
+    // The view made without a collection shows nothing and takes nothing; the next one follows the collection.
+    const auto summary = Create<IKPLField>(CLSID_SummaryField);
+    Bstr className;
+    EXPECT_HR(early->get_ClassName(className.Put()), E_NOTIMPL);
+    EXPECT_TRUE(className.IsNull());
+    EXPECT_HR(early->Add(summary.Get()), E_NOTIMPL);
+    EXPECT_EQ(Fetch(early, &IKPLFields::get_Count), 0);
+    ASSERT_OK(results->Add(summary.Get()));
+    EXPECT_TRUE(ItemsOf(early).empty());
+    EXPECT_EQ(ItemsOf(Fetch(definition, &Definition::get_SummaryFields)), FieldList{summary});
 }
 
 }  // namespace
