@@ -9,12 +9,15 @@
 
 namespace tarnel::Ombrel201 {
 
-/// A valid date of the years 100 to 9999 with its time of day, to the second.
+/// A valid date of the years 100 to 9999 with its time of day, to the millisecond.
 class SDateTime {
 public:
     enum class Year { kFourDigits, kUnpadded };
 
-    static std::optional<SDateTime> FromDate(DATE date) noexcept;
+    /// kNearestSecond is what the system's own conversion gives, which formulas, having whole seconds only, follow.
+    enum class Precision { kMillisecond, kNearestSecond };
+
+    static std::optional<SDateTime> FromDate(DATE date, Precision precision = Precision::kMillisecond) noexcept;
 
     /// Reads the neutral text, with or without leading zeros, as far as it follows the form: the time may be missing,
     /// and the fraction of the second and whatever follows are dropped. Nothing when a field is out of range.
@@ -22,7 +25,7 @@ public:
 
     DATE ToDate() const noexcept;
 
-    /// The neutral text, such as "2005-3-7T9:5:0.0".
+    /// The neutral text, such as "2005-3-7T9:5:0.0": the whole second, then its fraction ("9:5:0.75").
     std::wstring Format(Year year = Year::kFourDigits) const;
 
     /// False on 30 December 1899, which is how a time of day alone is kept.
