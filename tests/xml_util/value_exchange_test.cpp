@@ -88,6 +88,22 @@ TEST(DomVariants, LoadFromOtherSpellings) {
     EXPECT_TRUE(std::isnan(ReadVariantElement(notANumber, kName).dblVal));
 }
 
+// Stored files have reals in the form of OLE Automation's own conversion, which the writer no longer calls.
+TEST(DomVariants, RealsThatReadBackInFifteenDigitsHaveTheTextOfOle) {
+    const Variant reals[] = {
+        Variant(0.1),     Variant(-2.5),    Variant(1234567.125), Variant(1e15),       Variant(1.5e-5),
+        Variant(0.0001),  Variant(-0.0),    Variant(1e300),       Variant(123456789012345.0),
+        VariantOf(VT_R4, L"0.1"), VariantOf(VT_R4, L"-3.25E+30"), VariantOf(VT_R4, L"1E-7"),
+    };
+    for (Variant real : reals) {
+        Variant ole;
+        ASSERT_OK(VariantChangeTypeEx(&ole, &real, 2057, 0, VT_BSTR));
+        Parent parent;
+        WriteVariantElement(parent, kName, real);
+        EXPECT_EQ(parent.Children(), L"<V VariantType=\"Double\">" + std::wstring(ole.bstrVal) + L"</V>");
+    }
+}
+
 TEST(DomVariants, RefuseWhatHasNoForm) {
     const std::pair<const wchar_t*, HRESULT> texts[] = {
         {L"<V VariantType='Blob'/>", E_UNEXPECTED},
