@@ -90,11 +90,13 @@ TEST(DomVariants, LoadFromOtherSpellings) {
 
 // Stored files have reals in the form of OLE Automation's own conversion, which the writer no longer calls.
 TEST(DomVariants, RealsThatReadBackInFifteenDigitsHaveTheTextOfOle) {
-    const Variant reals[] = {
-        Variant(0.1),     Variant(-2.5),    Variant(1234567.125), Variant(1e15),       Variant(1.5e-5),
-        Variant(0.0001),  Variant(-0.0),    Variant(1e300),       Variant(123456789012345.0),
-        VariantOf(VT_R4, L"0.1"), VariantOf(VT_R4, L"-3.25E+30"), VariantOf(VT_R4, L"1E-7"),
-    };
+    std::vector<Variant> reals;
+    for (const double real : {0.1, -2.5, 1234567.125, 1e15, 1.5e-5, 1e-4, -0.0, 1e300, 123456789012345.0}) {
+        reals.emplace_back(real);
+    }
+    for (const wchar_t* single : {L"0.1", L"-3.25E+30", L"1E-7"}) {
+        reals.push_back(VariantOf(VT_R4, single));
+    }
     for (Variant real : reals) {
         Variant ole;
         ASSERT_OK(VariantChangeTypeEx(&ole, &real, 2057, 0, VT_BSTR));

@@ -45,13 +45,14 @@ std::optional<SDateTime> SDateTime::FromDate(DATE date, Precision precision) noe
     constexpr double kFirstDay = -657434;  // 1 January 100
     constexpr double kLastDay = 2958465;   // 31 December 9999
     constexpr long long kMillisecondsPerDay = 86'400'000;
-    if (!(date > kFirstDay - 1 && date < kLastDay + 1)) return std::nullopt;
+    if (!std::isfinite(date)) return std::nullopt;
 
     // The whole days count from 30 December 1899, and the fraction is the time of that day, before it as well: -1.25
     // is 29 December at 6:00. The system's own conversion would round the time to the nearest second.
     double day = std::trunc(date);
-    const long long step = precision == Precision::kNearestSecond ? 1000 : 1;
-    long long time = std::llround(std::abs(date - day) * static_cast<double>(kMillisecondsPerDay / step)) * step;
+    const long long stepsPerDay = precision == Precision::kNearestSecond ? 86'400 : kMillisecondsPerDay;
+    long long time =
+        std::llround(std::abs(date - day) * static_cast<double>(stepsPerDay)) * (kMillisecondsPerDay / stepsPerDay);
     if (time == kMillisecondsPerDay) {
         day += 1;
         time = 0;
@@ -102,7 +103,8 @@ std::wstring SDateTime::Format(Year year) const {
     const char fraction[] = {char('0' + milliseconds / 100), char('0' + milliseconds / 10 % 10),
                              char('0' + milliseconds % 10)};
     size_t digits = std::size(fraction);
-    while (digits > 1 && fraction[digits - 1] == '0') --digits;
+    while (digits > 1 && fraction[digits - 1] == '0')
+        --digits;
     end = std::copy_n(fraction, digits, end);
     return {text, end};
 }

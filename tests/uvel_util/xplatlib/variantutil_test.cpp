@@ -260,11 +260,10 @@ TEST_F(WithStrings, TextsBecomeValuesOfTheRequestedType) {
 
 TEST(VariantUtil, ATextThatDoesNotConvertLeavesTheValueAlone) {
     const std::tuple<VARTYPE, const wchar_t*, HRESULT> cases[] = {
-        {VT_UI1, L"300", DISP_E_OVERFLOW},  {VT_UI1, L"-1", DISP_E_OVERFLOW},   {VT_I1, L"128", DISP_E_OVERFLOW},
-        {VT_UI4, L"-1", E_FAIL},            {VT_R4, L"1E+39", DISP_E_OVERFLOW}, {VT_R8, L"1E+309", E_FAIL},
-        {VT_I4, L"99999999999", E_FAIL},    {VT_R8, L"-1E+309", E_FAIL},
-        {VT_BOOL, L"maybe", E_FAIL},        {VT_DATE, L"2005-0-1", E_FAIL},     {VT_I4, nullptr, E_FAIL},
-        {VT_CY, L"1", DISP_E_TYPEMISMATCH},
+        {VT_UI1, L"300", DISP_E_OVERFLOW}, {VT_UI1, L"-1", DISP_E_OVERFLOW},   {VT_I1, L"128", DISP_E_OVERFLOW},
+        {VT_UI4, L"-1", E_FAIL},           {VT_R4, L"1E+39", DISP_E_OVERFLOW}, {VT_R8, L"1E+309", E_FAIL},
+        {VT_I4, L"99999999999", E_FAIL},   {VT_R8, L"-1E+309", E_FAIL},        {VT_BOOL, L"maybe", E_FAIL},
+        {VT_DATE, L"2005-0-1", E_FAIL},    {VT_I4, nullptr, E_FAIL},           {VT_CY, L"1", DISP_E_TYPEMISMATCH},
     };
     Variant value(7L);
     for (const auto& [type, text, result] : cases) {

@@ -131,7 +131,8 @@ TEST(PropertyBag, ConvertsInItsTypedGetters) {
 }
 
 TEST(PropertyBag, RefusesTextsOutOfRangeAsTextsThatDoNotConvert) {
-    const auto bag = BagOf({{L"long", Variant(L"99999999999")}, {L"huge", Variant(L"1E+309")}, {L"real", Variant(3e10)}});
+    const auto bag =
+        BagOf({{L"long", Variant(L"99999999999")}, {L"huge", Variant(L"1E+309")}, {L"real", Variant(3e10)}});
     long number = 7;
     double real = 7;
     EXPECT_HR(bag->get_LongValue(L"long"_b, &number), E_FAIL);
