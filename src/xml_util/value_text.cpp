@@ -59,14 +59,16 @@ bool ReadsBackAs(const Bstr& text, double real) noexcept {
     return SUCCEEDED(LyFormat::ParseDouble(text.View(), kNeutralLocale, read)) && read == real;
 }
 
-// OLE Automation has no text for the infinities and NaN, and its 15 digits do not bring every double back: such a
-// double gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8 anyway.
+// The text of OLE Automation's conversion, which is printf's "%.7G" of a VT_R4 and "%.15G" of a VT_R8, made as that is
+// but many times quicker. OLE has no text for the infinities and NaN, and its 15 digits do not bring every double
+// back: such a double gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8 anyway.
 Bstr RealToText(const VARIANT& value) {
-    const double real = value.vt == VT_R4 ? value.fltVal : value.dblVal;
-    if (!std::isfinite(real)) return Bstr(Ombrel201::NeutralString::FromNumber(real));
-    Bstr text = TakeText(Convert(value, VT_BSTR));
-    for (int digits = 16; value.vt == VT_R8 && !ReadsBackAs(text, real) && digits <= 17; ++digits) {
-        text = Bstr(Ombrel201::NeutralString::FromNumber(real, digits));
+    using Ombrel201::NeutralString::FromNumber;
+    if (value.vt == VT_R4) return Bstr(FromNumber(value.fltVal, 7));
+    const double real = value.dblVal;
+    Bstr text(FromNumber(real));
+    for (int digits = 16; std::isfinite(real) && !ReadsBackAs(text, real) && digits <= 17; ++digits) {
+        text = Bstr(FromNumber(real, digits));
     }
     return text;
 }

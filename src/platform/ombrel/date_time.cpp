@@ -40,10 +40,36 @@ std::optional<SDateTime> SDateTime::IfValid(const SYSTEMTIME& fields) noexcept {
     return SDateTime(fields);
 }
 
-std::optional<SDateTime> SDateTime::FromDate(DATE date) noexcept {
+std::optional<SDateTime> SDateTime::FromDate(DATE date, Precision precision) noexcept {
+    using namespace std::chrono;
+    constexpr double kFirstDay = -657434;  // 1 January 100
+    constexpr double kLastDay = 2958465;   // 31 December 9999
+    constexpr long long kMillisecondsPerDay = 86'400'000;
+    if (!std::isfinite(date)) return std::nullopt;
+
+    // The whole days count from 30 December 1899, and the fraction is the time of that day, before it as well: -1.25
+    // is 29 December at 6:00. The system's own conversion would round the time to the nearest second.
+    double day = std::trunc(date);
+    const long long stepsPerDay = precision == Precision::kNearestSecond ? 86'400 : kMillisecondsPerDay;
+    long long time =
+        std::llround(std::abs(date - day) * static_cast<double>(stepsPerDay)) * (kMillisecondsPerDay / stepsPerDay);
+    if (time == kMillisecondsPerDay) {
+        day += 1;
+        time = 0;
+    }
+    if (day < kFirstDay || day > kLastDay) return std::nullopt;
+
+    const year_month_day calendar(sys_days(1899y / December / 30) + days(static_cast<int>(day)));
+    const hh_mm_ss clock{milliseconds(time)};
     SYSTEMTIME fields{};
-    if (!std::isfinite(date) || !VariantTimeToSystemTime(date, &fields)) return std::nullopt;
-    return IfValid(fields);
+    fields.wYear = static_cast<WORD>(static_cast<int>(calendar.year()));
+    fields.wMonth = static_cast<WORD>(static_cast<unsigned>(calendar.month()));
+    fields.wDay = static_cast<WORD>(static_cast<unsigned>(calendar.day()));
+    fields.wHour = static_cast<WORD>(clock.hours().count());
+    fields.wMinute = static_cast<WORD>(clock.minutes().count());
+    fields.wSecond = static_cast<WORD>(clock.seconds().count());
+    fields.wMilliseconds = static_cast<WORD>(clock.subseconds().count());
+    return SDateTime(fields);
 }
 
 std::optional<SDateTime> SDateTime::Parse(std::wstring_view text) noexcept {
@@ -72,7 +98,14 @@ std::wstring SDateTime::Format(Year year) const {
         end = std::to_chars(end, end + 5, fields_.*member).ptr;
         *end++ = terminator;
     }
-    *end++ = '0';
+    // The fraction of the second in decimal digits, without its trailing zeros but one: 9:5:0.75, 9:5:0.0.
+    const WORD milliseconds = fields_.wMilliseconds;
+    const char fraction[] = {char('0' + milliseconds / 100), char('0' + milliseconds / 10 % 10),
+                             char('0' + milliseconds % 10)};
+    size_t digits = std::size(fraction);
+    while (digits > 1 && fraction[digits - 1] == '0')
+        --digits;
+    end = std::copy_n(fraction, digits, end);
     return {text, end};
 }
 

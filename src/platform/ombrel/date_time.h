@@ -9,23 +9,27 @@
 
 namespace tarnel::Ombrel201 {
 
-/// A valid date of the years 100 to 9999 with its time of day, to the second.
+/// A valid date of the years 100 to 9999 with its time of day, to the millisecond.
 class SDateTime {
 public:
     enum class Year { kFourDigits, kUnpadded };
 
-    static std::optional<SDateTime> FromDate(DATE date) noexcept;
+    /// kNearestSecond is what the system's own conversion gives, which formulas, having whole seconds only, follow.
+    enum class Precision { kMillisecond, kNearestSecond };
+
+    static std::optional<SDateTime> FromDate(DATE date, Precision precision = Precision::kMillisecond) noexcept;
 
     /// Reads the neutral text, with or without leading zeros, as far as it follows the form: the time may be missing,
     /// and the fraction of the second and whatever follows are dropped. Nothing when a field is out of range.
     static std::optional<SDateTime> Parse(std::wstring_view text) noexcept;
 
+    /// To the whole second, as the system makes it of the fields.
     DATE ToDate() const noexcept;
 
-    /// The neutral text, such as "2005-3-7T9:5:0.0".
+    /// The neutral text, such as "2005-3-7T9:5:0.0": the whole second, then its fraction ("9:5:0.75").
     std::wstring Format(Year year = Year::kFourDigits) const;
 
-    /// False on 30 December 1899, which is how a time of day alone is kept.
+    /// False on 30 December 1899, which is how a time of day alone is kept. The time counts whole seconds.
     bool HasDate() const noexcept { return fields_.wYear != 1899 || fields_.wMonth != 12 || fields_.wDay != 30; }
     bool HasTime() const noexcept { return fields_.wHour != 0 || fields_.wMinute != 0 || fields_.wSecond != 0; }
 

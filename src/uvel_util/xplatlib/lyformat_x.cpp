@@ -10,17 +10,18 @@ namespace {
 
 using namespace Ombrel201;
 
+/// Whatever the conversion's reason for refusing, overflow included, callers are told E_FAIL.
 template <class Number>
 HRESULT ParseNumber(std::wstring_view text, LCID locale, Number& value) {
-    return locale == kNeutralLocale ? NeutralString::ToNumber(text, value)
-                                    : SStringConvByLocale::FromString(text, locale, value);
+    const HRESULT result = locale == kNeutralLocale ? NeutralString::ToNumber(text, value)
+                                                    : SStringConvByLocale::FromString(text, locale, value);
+    return FAILED(result) ? E_FAIL : S_OK;
 }
 
 template <class Integer>
 HRESULT ParseInteger(std::wstring_view text, LCID locale, Integer& value) {
     long long wide = 0;
-    if (const HRESULT result = ParseNumber(text, locale, wide); FAILED(result)) return result;
-    if (!std::in_range<Integer>(wide)) return DISP_E_OVERFLOW;
+    if (FAILED(ParseNumber(text, locale, wide)) || !std::in_range<Integer>(wide)) return E_FAIL;
     value = static_cast<Integer>(wide);
     return S_OK;
 }

@@ -14,8 +14,8 @@ inline constexpr LCID kNeutralLocale = 0;
 /// What stands in for the neutral locale in OLE Automation's conversions, which would take 0 for the user's.
 inline constexpr LCID kAutomationNeutralLocale = 2057;
 
-/// The parsers give E_FAIL for a text that is no number or date and DISP_E_OVERFLOW for a number that does not fit,
-/// and then leave `value` as it was.
+/// The parsers give E_FAIL for a text that they refuse, a number out of range included, and then leave `value` as it
+/// was.
 namespace LyFormat {
 
 HRESULT ParseLong(std::wstring_view text, LCID locale, long& value);

@@ -80,8 +80,9 @@ bool AreEqualObjects(IUnknown* a, IUnknown* b) {
     return false;
 }
 
-bool AreEqualDecimals(DECIMAL a, DECIMAL b) noexcept {
-    return VarDecCmp(&a, &b) == VARCMP_EQ;
+/// Bit for bit, scale and sign included: 1.0 and 1 differ.
+bool AreEqualDecimals(const DECIMAL& a, const DECIMAL& b) noexcept {
+    return std::memcmp(&a, &b, sizeof(DECIMAL)) == 0;
 }
 
 bool AreEqualOfOneType(const VARIANT& a, const VARIANT& b) noexcept {

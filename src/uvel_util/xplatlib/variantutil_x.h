@@ -44,14 +44,14 @@ bool QueryInterfaceFromVariant(const VARIANT& value, ComPtr<Interface>& object) 
     return object || !plain.punkVal;
 }
 
-/// Equality. Numeric types compare with each other by value, other types only with their own; a null string differs
-/// from an empty one. The library's objects compare by Equals, others by identity. Raises E_FAIL for objects that are
-/// nested too deeply.
+/// Equality. Numeric types of different kinds compare as doubles, other types only with their own; two decimals are
+/// equal only bit for bit (1.0 and 1 differ), and a null string differs from an empty one. The library's objects
+/// compare by Equals, others by identity. Raises E_FAIL for objects that are nested too deeply.
 bool CompareVariants(const VARIANT& first, const VARIANT& second);
 
 /// Convert a numeric type, a boolean, a neutral text, VT_EMPTY or VT_NULL (both 0). Any other type gives
-/// DISP_E_TYPEMISMATCH, a null string E_POINTER and a value out of range DISP_E_OVERFLOW. GetLong cuts off a fraction,
-/// and keeps the 32 bits of a VT_UI4.
+/// DISP_E_TYPEMISMATCH, a null string E_POINTER, a text that does not convert E_FAIL and a value out of range
+/// DISP_E_OVERFLOW. GetLong cuts off a fraction, and keeps the 32 bits of a VT_UI4.
 HRESULT GetLong(const VARIANT& value, long& result);
 HRESULT GetDouble(const VARIANT& value, double& result);
 HRESULT GetBool(const VARIANT& value, VARIANT_BOOL& result);

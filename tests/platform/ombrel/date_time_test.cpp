@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace tarnel::Ombrel201 {
@@ -22,6 +23,23 @@ TEST(DateTime, TheNeutralTextGoesBothWays) {
     EXPECT_EQ(SDateTime::FromDate(-657434).value().Format(SDateTime::Year::kUnpadded), L"100-1-1T0:0:0.0");
 }
 
+// The text has the whole second, then its fraction, which the readers drop: a date never reads back a second late.
+TEST(DateTime, TheFractionOfASecondFollowsTheWholeSecond) {
+    const std::pair<DATE, const wchar_t*> cases[] = {
+        {38418.5 + 0.75 / 86400, L"2005-3-7T12:0:0.75"},  {38418 + 86399.5 / 86400, L"2005-3-7T23:59:59.5"},
+        {38418 + 0.005 / 86400, L"2005-3-7T0:0:0.005"},   {38418 + 59.9999 / 86400, L"2005-3-7T0:1:0.0"},
+        {-1.25 - 0.125 / 86400, L"1899-12-29T6:0:0.125"}, {std::nextafter(38419.0, 0.0), L"2005-3-8T0:0:0.0"},
+    };
+    for (const auto& [date, text] : cases) {
+        EXPECT_EQ(SDateTime::FromDate(date).value().Format(), text);
+    }
+    const SDateTime late = SDateTime::FromDate(38418.5 + 0.75 / 86400).value();
+    EXPECT_EQ(SDateTime::Parse(late.Format())->ToDate(), 38418.5);
+    EXPECT_EQ(SLocale::FormatTime(1031, late), L"12:00:00");
+    EXPECT_EQ(SDateTime::FromDate(38418.5 + 0.75 / 86400, SDateTime::Precision::kNearestSecond)->Format(),
+              L"2005-3-7T12:0:1.0");
+}
+
 TEST(DateTime, ReadsOtherWritersForms) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"2005-7-27", L"2005-7-27T0:0:0.0"},
@@ -39,7 +57,8 @@ TEST(DateTime, RefusesWhatIsNoDate) {
           L"99-1-1", L"10000-1-1", L"-2005-1-1", L"2005-1-1T24:0:0", L"2005-1-1T0:60:0", L"2005-1-1T0:0:60"}) {
         EXPECT_FALSE(SDateTime::Parse(text)) << text;
     }
-    for (const DATE date : {-657435.0, 2958466.0, 2958465.999999, 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
+    for (const DATE date :
+         {-657435.0, 2958466.0, std::nextafter(2958466.0, 0.0), 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
         EXPECT_FALSE(SDateTime::FromDate(date)) << date;
     }
 }

@@ -80,7 +80,8 @@ TEST(VariantUtil, ComparesByValue) {
         {Variant(L"abc"), Variant(L"ABC"), false},
         {Of(VT_I8, 1LL << 40), Of(VT_I8, 1LL << 40), true},
         {Of(VT_UI8, 1LL << 40), Of(VT_UI8, 1LL << 41), false},
-        {Decimal(10, 1), Decimal(1, 0), true},
+        {Decimal(10, 1), Decimal(10, 1), true},
+        {Decimal(10, 1), Decimal(1, 0), false},  // Decimals are equal only bit for bit: 1.0 and 1 differ.
         {Decimal(11, 1), Decimal(1, 0), false},
         {Decimal(25, 1), Variant(2.5), true},
         {Bytes("abc"), Bytes("abc"), true},
@@ -138,7 +139,7 @@ TEST(VariantUtil, GetLongCutsFractionsAndRefusesWhatDoesNotFit) {
         {Variant(Bstr()), E_POINTER, kUntouched},
         {Variant(3e10), DISP_E_OVERFLOW, kUntouched},
         {Variant(kNaN), DISP_E_OVERFLOW, kUntouched},
-        {Variant(L"2147483648"), DISP_E_OVERFLOW, kUntouched},
+        {Variant(L"2147483648"), E_FAIL, kUntouched},  // A text out of range is one that does not convert.
         {Variant::FromDate(1), DISP_E_TYPEMISMATCH, kUntouched},
     };
     for (int row = 0; const auto& [value, result, expected] : cases) {
@@ -179,6 +180,7 @@ TEST_F(WithStrings, ValuesHaveANeutralAndALocalizedText) {
         {Variant(false), L"0", L"False"},
         {Variant::FromDate(38713), L"2005-12-27T0:0:0.0", L"27.12.2005"},
         {Variant::FromDate(38713.75), L"2005-12-27T18:0:0.0", L"27.12.2005 18:00:00"},
+        {Variant::FromDate(38713.5 + 0.75 / 86400), L"2005-12-27T12:0:0.75", L"27.12.2005 12:00:00"},
         {Variant::FromDate(0.75), L"1899-12-30T18:0:0.0", L"18:00:00"},
         {Variant(L"text"), L"text", L"text"},
         {Variant(Bstr()), nullptr, nullptr},
@@ -258,10 +260,10 @@ TEST_F(WithStrings, TextsBecomeValuesOfTheRequestedType) {
 
 TEST(VariantUtil, ATextThatDoesNotConvertLeavesTheValueAlone) {
     const std::tuple<VARTYPE, const wchar_t*, HRESULT> cases[] = {
-        {VT_UI1, L"300", DISP_E_OVERFLOW},  {VT_UI1, L"-1", DISP_E_OVERFLOW},   {VT_I1, L"128", DISP_E_OVERFLOW},
-        {VT_UI4, L"-1", DISP_E_OVERFLOW},   {VT_R4, L"1E+39", DISP_E_OVERFLOW}, {VT_R8, L"1E+309", DISP_E_OVERFLOW},
-        {VT_BOOL, L"maybe", E_FAIL},        {VT_DATE, L"2005-0-1", E_FAIL},     {VT_I4, nullptr, E_FAIL},
-        {VT_CY, L"1", DISP_E_TYPEMISMATCH},
+        {VT_UI1, L"300", DISP_E_OVERFLOW}, {VT_UI1, L"-1", DISP_E_OVERFLOW},   {VT_I1, L"128", DISP_E_OVERFLOW},
+        {VT_UI4, L"-1", E_FAIL},           {VT_R4, L"1E+39", DISP_E_OVERFLOW}, {VT_R8, L"1E+309", E_FAIL},
+        {VT_I4, L"99999999999", E_FAIL},   {VT_R8, L"-1E+309", E_FAIL},        {VT_BOOL, L"maybe", E_FAIL},
+        {VT_DATE, L"2005-0-1", E_FAIL},    {VT_I4, nullptr, E_FAIL},           {VT_CY, L"1", DISP_E_TYPEMISMATCH},
     };
     Variant value(7L);
     for (const auto& [type, text, result] : cases) {

@@ -17,7 +17,8 @@ std::wstring Arguments(WORD first, WORD second, WORD third) {
 }
 
 Bstr DateLiteral(DATE date) {
-    const std::optional<Ombrel201::SDateTime> value = Ombrel201::SDateTime::FromDate(date);
+    using Ombrel201::SDateTime;
+    const std::optional<SDateTime> value = SDateTime::FromDate(date, SDateTime::Precision::kNearestSecond);
     if (!value) LyError::ThrowError(E_INVALIDARG);
 
     const SYSTEMTIME& fields = value->Fields();

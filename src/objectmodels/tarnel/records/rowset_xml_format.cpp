@@ -8,6 +8,7 @@
 #include "uvel_util/xplatlib/base64.h"
 #include "uvel_util/xplatlib/fetch.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
+#include "xml_util/value_text.h"
 #include "xml_util/xml_names.h"
 
 namespace tarnel::RowsetXml {
@@ -88,6 +89,8 @@ BSTR ValueToText(const VARIANT& value, Bstr& buffer) {
     case VT_BSTR: return value.bstrVal;
     case VT_BOOL: return (value.boolVal ? kTrue : kFalse).Get();
     case kByteArray: buffer = BinaryToBase64(value.parray); break;
+    // As the other XML writes it, in as many digits as it takes to read back the same double.
+    case VT_R8: buffer = _xml_util::ValueToText(value); break;
     default: Check(VariantUtil::FormatFieldValue(value, buffer)); break;
     }
     return buffer.Get();

@@ -130,6 +130,34 @@ TEST(PropertyBag, ConvertsInItsTypedGetters) {
     EXPECT_HR(bag->put_LongValue(nullptr, 1), E_POINTER);
 }
 
+TEST(PropertyBag, RefusesTextsOutOfRangeAsTextsThatDoNotConvert) {
+    const auto bag =
+        BagOf({{L"long", Variant(L"99999999999")}, {L"huge", Variant(L"1E+309")}, {L"real", Variant(3e10)}});
+    long number = 7;
+    double real = 7;
+    EXPECT_HR(bag->get_LongValue(L"long"_b, &number), E_FAIL);
+    EXPECT_HR(bag->get_DoubleValue(L"huge"_b, &real), E_FAIL);
+    EXPECT_HR(bag->get_LongValue(L"real"_b, &number), DISP_E_OVERFLOW);
+    EXPECT_EQ(number, 7);
+    EXPECT_EQ(real, 7);
+}
+
+/// `digits` / 10^`scale`, kept at that scale.
+Variant DecimalOf(long long digits, BYTE scale) {
+    Variant value;
+    Check(VarDecFromI8(digits, &value.decVal));
+    value.decVal.scale = scale;
+    value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
+    return value;
+}
+
+TEST(PropertyBag, DecimalsAreEqualOnlyInEveryBit) {
+    const auto bag = BagOf({{L"amount", DecimalOf(1, 0)}});
+    EXPECT_TRUE(Fetch(bag, &Bag::Equals, BagOf({{L"amount", DecimalOf(1, 0)}}).Get()));
+    EXPECT_FALSE(Fetch(bag, &Bag::Equals, BagOf({{L"amount", DecimalOf(10, 1)}}).Get()));
+    EXPECT_TRUE(Fetch(bag, &Bag::Equals, BagOf({{L"amount", Variant(1.0)}}).Get()));
+}
+
 TEST(PropertyBag, ServesAsAnOlePropertyBag) {
     const auto bag = QueryAs<IPropertyBag>(BagOf({}));
     const auto log = com::Make<ErrorLog>();

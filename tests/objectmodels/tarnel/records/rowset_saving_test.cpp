@@ -1,3 +1,4 @@
+#include <cfloat>
 #include <climits>
 #include <filesystem>
 
@@ -151,7 +152,8 @@ TEST(RowsetSaving, WritesAValueByItsOwnType) {
         {VariantOf(VT_I1, L"-7"), L"-7"},
         {VariantOf(VT_I8, L"-9007199254740993"), L"-9007199254740993"},
         {VariantOf(VT_UINT, L"4000000000"), L"4000000000"},
-        {Variant(0.1 + 0.2), L"0.3"},
+        {Variant(0.1 + 0.2), L"0.30000000000000004"},
+        {VariantOf(VT_R4, L"2.5"), L"2.5"},
         {VariantOf(VT_CY, L"12.5"), L"12.5"},
         {VariantOf(VT_DECIMAL, L"-0.125"), L"-0.125"},
         {Variant::FromDate(38053.375), L"2004-3-7T9:0:0.0"},
@@ -164,6 +166,33 @@ TEST(RowsetSaving, WritesAValueByItsOwnType) {
         for (const std::wstring& xml : {PlainXml(rowset), SavedMembers(XmlPath::streaming, rowset.Get())}) {
             EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text) << testing::PrintToString(value);
         }
+    }
+}
+
+// 15 digits where they read back exactly, else 16 or 17, as the rest of the library's XML has them.
+TEST(RowsetSaving, WritesDoublesThatReadBackAsThemselves) {
+    const std::pair<double, const wchar_t*> cases[] = {
+        {0.1, L"0.1"},
+        {1.0 / 3, L"0.3333333333333333"},
+        {0.1 + 0.2, L"0.30000000000000004"},
+        {DBL_MAX, L"1.7976931348623157E+308"},
+        {-DBL_MIN, L"-2.2250738585072014E-308"},
+    };
+    const Columns number{{L"X", ztFieldValueTypeNumberField, 8}};
+    for (const auto& [real, text] : cases) {
+        const Batches batches{{0, {{Variant(real)}}}};
+        const auto rowset = NewRowset(number, batches);
+        const std::wstring dom = host::XmlOf(host::SaveToDom(rowset.Get(), nullptr).Get());
+        const std::wstring streamed = host::WriteXml(rowset.Get());
+        for (const std::wstring& xml : {PlainXml(rowset), dom, streamed}) {
+            EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text);
+        }
+        const auto fromDom = NewRowset();
+        host::LoadFromDom(fromDom.Get(), host::ParseDocument(dom).Get(), nullptr);
+        EXPECT_EQ(BatchesOf(fromDom), batches) << text;
+        const auto fromStream = NewRowset();
+        host::ReadXml(fromStream.Get(), streamed);
+        EXPECT_EQ(BatchesOf(fromStream), batches) << text;
     }
 }
 
