@@ -58,6 +58,7 @@ const ExpectedHelpStrings kHelpStrings{
     {L"TotallerNodes", L"TotallerNodes Class"},
     {L"IKPLTotallerNodes", L"IKPLTotallerNodes Interface"},
     {L"ZtTotallerNodeOptionsEnum", L"Used to store information about a totaller node."},
+    {L"ZtTotallerNodeOptionsEnum.ztTotallerNodeOptionsIsLeafNode", L"The node is a leaf in the tree."},
     {L"IKPLRowset.Clone", L"method Clone"},
     {L"IKPLRowset.CopyTo", L"method CopyTo"},
     {L"IKPLRowset.Equals", L"method Equals"},
