@@ -38,18 +38,20 @@ std::wstring Text(BSTR text) {
     return owner.IsNull() ? L"-" : L"\"" + std::wstring(owner.View()) + L"\"";
 }
 
-std::wstring TextOf(const VARIANT& value) {
+std::wstring ValueText(const VARIANT& value) {
     Variant text;
     if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), VARIANT_ALPHABOOL, VT_BSTR))) return L"?";
     return std::to_wstring(value.vt) + L":" + std::wstring(text.bstrVal, SysStringLen(text.bstrVal));
 }
 
-std::wstring Documentation(ITypeInfo& type, MEMBERID member, bool withHelp = true) {
+/// The name, help string, help context and help file of a type library, a type or a member.
+template <class Described>
+std::wstring Documentation(Described& described, MEMBERID member, bool withHelp = true) {
     BSTR name = nullptr;
     BSTR help = nullptr;
     BSTR file = nullptr;
     DWORD context = 0;
-    Check(type.GetDocumentation(member, &name, &help, &context, &file));
+    Check(described.GetDocumentation(member, &name, &help, &context, &file));
     const std::wstring helpText = Text(help);
     return Text(name) + (withHelp ? L" " + helpText : L"") + L" " + std::to_wstring(context) + L" " + Text(file);
 }
@@ -71,8 +73,9 @@ void ListFunction(ITypeInfo& type, UINT index, std::vector<std::wstring>& lines)
     UINT count = 0;
     Check(type.GetNames(function->memid, names.data(), kMostNames, &count));
     std::wstring line = L"  function " + Documentation(type, function->memid);
-    for (UINT name = 0; name < count; ++name)
+    for (UINT name = 0; name < count; ++name) {
         line += L" " + Text(names.at(name));
+    }
     line += L" id=" + std::to_wstring(function->memid) + L" kind=" + std::to_wstring(function->funckind) + L" invoke=" +
             std::to_wstring(function->invkind) + L" call=" + std::to_wstring(function->callconv) + L" slot=" +
             std::to_wstring(function->oVft) + L" flags=" + std::to_wstring(function->wFuncFlags) + L" optional=" +
@@ -82,7 +85,7 @@ void ListFunction(ITypeInfo& type, UINT index, std::vector<std::wstring>& lines)
         const USHORT flags = parameter.paramdesc.wParamFlags;
         lines.push_back(L"    parameter " + TypeText(type, parameter.tdesc) + L" flags=" + std::to_wstring(flags) +
                         (flags & PARAMFLAG_FHASDEFAULT
-                             ? L" default=" + TextOf(parameter.paramdesc.pparamdescex->varDefaultValue)
+                             ? L" default=" + ValueText(parameter.paramdesc.pparamdescex->varDefaultValue)
                              : L""));
     }
     type.ReleaseFuncDesc(function);
@@ -93,7 +96,7 @@ void ListVariable(ITypeInfo& type, UINT index, bool withHelp, std::vector<std::w
     lines.push_back(L"  variable " + Documentation(type, variable->memid, withHelp) + L" id=" +
                     std::to_wstring(variable->memid) + L" kind=" + std::to_wstring(variable->varkind) + L" flags=" +
                     std::to_wstring(variable->wVarFlags) + L" type " + TypeText(type, variable->elemdescVar.tdesc) +
-                    (variable->varkind == VAR_CONST ? L" = " + TextOf(*variable->lpvarValue) : L""));
+                    (variable->varkind == VAR_CONST ? L" = " + ValueText(*variable->lpvarValue) : L""));
     type.ReleaseVarDesc(variable);
 }
 
@@ -108,11 +111,13 @@ void ListType(ITypeInfo& type, bool withConstantHelp, std::vector<std::wstring>&
                     L" align=" + std::to_wstring(attributes.cbAlignment) + L" table=" +
                     std::to_wstring(attributes.cbSizeVft) +
                     (attributes.typekind == TKIND_ALIAS ? L" alias " + TypeText(type, attributes.tdescAlias) : L""));
-    for (UINT index = 0; index < attributes.cFuncs; ++index)
+    for (UINT index = 0; index < attributes.cFuncs; ++index) {
         ListFunction(type, index, lines);
+    }
     const bool withHelp = withConstantHelp || attributes.typekind != TKIND_ENUM;
-    for (UINT index = 0; index < attributes.cVars; ++index)
+    for (UINT index = 0; index < attributes.cVars; ++index) {
         ListVariable(type, index, withHelp, lines);
+    }
     for (UINT index = 0; index < attributes.cImplTypes; ++index) {
         INT flags = 0;
         Check(type.GetImplTypeFlags(index, &flags));
@@ -176,13 +181,8 @@ std::vector<MethodDescription> MethodsOf(ITypeInfo& dual) {
 
 std::vector<std::wstring> ListingOf(ITypeLib& library, bool withConstantHelp) {
     const TLIBATTR attributes = AttributesOf(library);
-    BSTR name = nullptr;
-    BSTR help = nullptr;
-    BSTR file = nullptr;
-    DWORD context = 0;
-    Check(library.GetDocumentation(-1, &name, &help, &context, &file));
-    std::vector<std::wstring> lines{L"library " + Text(name) + L" " + Text(help) + L" " + std::to_wstring(context) +
-                                    L" " + Text(file) + L" locale=" + std::to_wstring(attributes.lcid) + L" flags=" +
+    std::vector<std::wstring> lines{L"library " + Documentation(library, MEMBERID_NIL) + L" locale=" +
+                                    std::to_wstring(attributes.lcid) + L" flags=" +
                                     std::to_wstring(attributes.wLibFlags)};
     for (UINT index = 0; index < library.GetTypeInfoCount(); ++index) {
         ListType(*Fetch(library, &ITypeLib::GetTypeInfo, index), withConstantHelp, lines);
