@@ -56,6 +56,26 @@ std::wstring Documentation(Described& described, MEMBERID member, bool withHelp 
     return Text(name) + (withHelp ? L" " + helpText : L"") + L" " + std::to_wstring(context) + L" " + Text(file);
 }
 
+/// The custom data of a type library or a type, such as the time widl wrote it.
+template <class Described>
+std::wstring CustomData(Described& described) {
+    CUSTDATA data{};
+    Check(described.GetAllCustData(&data));
+    std::wstring text = L" custom";
+    for (const CUSTDATAITEM& item : std::span(data.prgCustData, data.cCustData)) {
+        std::array<wchar_t, 40> guid{};
+        StringFromGUID2(item.guid, guid.data(), guid.size());
+        text += L" " + std::wstring(guid.data()) + L"=" + ValueText(item.varValue);
+    }
+    // Wine's ClearCustData leaves the empty array that its GetAllCustData allocates.
+    if (data.cCustData == 0) {
+        CoTaskMemFree(data.prgCustData);
+    } else {
+        ClearCustData(&data);
+    }
+    return text;
+}
+
 std::wstring TypeText(ITypeInfo& type, const TYPEDESC& description) {
     std::wstring text = std::to_wstring(description.vt);
     if (description.vt == VT_PTR || description.vt == VT_SAFEARRAY) {
@@ -110,7 +130,8 @@ void ListType(ITypeInfo& type, bool withConstantHelp, std::vector<std::wstring>&
                     std::to_wstring(attributes.wMinorVerNum) + L" size=" + std::to_wstring(attributes.cbSizeInstance) +
                     L" align=" + std::to_wstring(attributes.cbAlignment) + L" table=" +
                     std::to_wstring(attributes.cbSizeVft) +
-                    (attributes.typekind == TKIND_ALIAS ? L" alias " + TypeText(type, attributes.tdescAlias) : L""));
+                    (attributes.typekind == TKIND_ALIAS ? L" alias " + TypeText(type, attributes.tdescAlias) : L"") +
+                    CustomData(*Require<ITypeInfo2>(&type)));
     for (UINT index = 0; index < attributes.cFuncs; ++index) {
         ListFunction(type, index, lines);
     }
@@ -183,7 +204,7 @@ std::vector<std::wstring> ListingOf(ITypeLib& library, bool withConstantHelp) {
     const TLIBATTR attributes = AttributesOf(library);
     std::vector<std::wstring> lines{L"library " + Documentation(library, MEMBERID_NIL) + L" locale=" +
                                     std::to_wstring(attributes.lcid) + L" flags=" +
-                                    std::to_wstring(attributes.wLibFlags)};
+                                    std::to_wstring(attributes.wLibFlags) + CustomData(*Require<ITypeLib2>(&library))};
     for (UINT index = 0; index < library.GetTypeInfoCount(); ++index) {
         ListType(*Fetch(library, &ITypeLib::GetTypeInfo, index), withConstantHelp, lines);
     }
