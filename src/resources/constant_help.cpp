@@ -7,6 +7,9 @@
 // help context (0) and its help string, and the string table gains the texts that it lacked. Whatever follows moves,
 // and the only absolute offsets of the format, those of the segment directory and of each type's member block,
 // follow it. The new library is loaded back to check that it says what it should.
+//
+// Saving a loaded library through ICreateTypeLib2 would be shorter, but under Wine that crashes on widl's methods and,
+// once they are re-added, writes the default TRUE as 255 and swaps property getters and setters.
 
 #include <windows.h>
 
