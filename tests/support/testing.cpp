@@ -58,6 +58,11 @@ VARIANT ByReference(VARIANT& value) {
     return reference;
 }
 
+ULONG ReferencesTo(IUnknown* object) {
+    object->AddRef();
+    return object->Release();
+}
+
 std::vector<Variant> Enumerate(const ComPtr<IUnknown>& enumerator) {
     const auto items = Require<IEnumVARIANT>(enumerator.Get());
     std::vector<Variant> all;

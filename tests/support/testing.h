@@ -91,6 +91,9 @@ Variant VariantOf(VARTYPE type, const wchar_t* text);
 /// A VARIANT that refers to another, which is how a script passes its variables.
 VARIANT ByReference(VARIANT& value);
 
+/// How many references the object has.
+ULONG ReferencesTo(IUnknown* object);
+
 /// Everything that an enumerator, as _NewEnum gives it, has left.
 std::vector<Variant> Enumerate(const ComPtr<IUnknown>& enumerator);
 

@@ -16,6 +16,10 @@ HRESULT Get(const Variant& member, VARIANT* value) noexcept {
     return HandOut(value, [&] { return member; });
 }
 
+HRESULT GetReplacing(const Variant& member, VARIANT* value) noexcept {
+    return HandOutReplacing(value, [&]() -> const Variant& { return member; });
+}
+
 HRESULT Put(Variant& member, const VARIANT& value) noexcept {
     return Guard([&] { member = Variant(VariantUtil::DereferenceVariant(value)); });
 }

@@ -4,6 +4,7 @@
 
 #include <concepts>
 #include <type_traits>
+#include <utility>
 
 #include "platform/com/boundary.h"
 #include "platform/com/bstr.h"
@@ -20,6 +21,19 @@ HRESULT Put(Bstr& member, BSTR value) noexcept;
 HRESULT Get(const Variant& member, VARIANT* value) noexcept;
 /// Stores the plain form of a value that is passed by reference.
 HRESULT Put(Variant& member, const VARIANT& value) noexcept;
+
+/// Hands out a VARIANT as VariantCopy fills one, for the getters whose callers pass an initialised VARIANT and may
+/// reuse it: what it held is released once the new value is in place, and a failure leaves it empty. E_POINTER
+/// without it.
+template <class Produce>
+HRESULT HandOutReplacing(VARIANT* out, Produce&& produce) noexcept {
+    if (!out) return E_POINTER;
+    const Variant previous = Variant::Attach(std::exchange(*out, VARIANT{}));
+    return Guard([&] { *out = Variant(produce()).Detach(); });
+}
+
+/// A copy of the member, handed out so.
+HRESULT GetReplacing(const Variant& member, VARIANT* value) noexcept;
 
 template <class Type>
 concept NumberOrEnum = std::is_arithmetic_v<Type> || std::is_enum_v<Type>;

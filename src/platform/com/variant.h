@@ -66,6 +66,13 @@ public:
     static Variant FromDispatch(ComPtr<IDispatch> object) noexcept;
     static Variant FromDate(DATE date) noexcept;
 
+    /// Takes over a value that the caller owned.
+    static Variant Attach(VARIANT value) noexcept {
+        Variant owner;
+        std::swap<VARIANT>(owner, value);
+        return owner;
+    }
+
     /// Gives the value away. Assign it to an out argument, which may be uninitialised and so is never cleared.
     [[nodiscard]] VARIANT Detach() noexcept { return std::exchange<VARIANT>(*this, VARIANT{}); }
 

@@ -2,6 +2,7 @@
 // which is the one way to reach them on any class and tests the type library along with them.
 
 #include <algorithm>
+#include <set>
 #include <span>
 #include <thread>
 
@@ -156,23 +157,33 @@ TEST_P(Contract, SurvivesNullArgumentsInEveryMethod) {
     }
 }
 
-// A caller need not initialise what it receives, so a method that cleared it first would free the caller's garbage.
-TEST_P(Contract, NeverClearsAVariantThatItHandsOut) {
-    const auto garbage = com::Make<Outer>();
-    const auto references = [&] {
-        garbage->AddRef();
-        return garbage->Release();
-    };
-    const ULONG held = references();
+// The getters of values and items hand out a copy as VariantCopy makes one, into a VARIANT that the caller has
+// initialised and may reuse: what it held is released, unless there is nothing to hand out. The other methods that
+// hand out a VARIANT (a borrowed value, a part of one, a document's time stamp) ignore what it held, since a caller
+// need not initialise it, and clearing it would free the caller's garbage.
+TEST_P(Contract, ReleasesWhatTheCallersVariantHeldOnlyWhenItHandsOutACopy) {
+    static const std::set<std::wstring> kGettersOfCopies{
+        L"Item", L"Value", L"BeginValue", L"EndValue", L"EvaluateCondition", L"ResetCondition"};
+    const auto held = com::Make<Outer>();
+    IUnknown* const object = held->GetControllingUnknown();
+    const ULONG before = ReferencesTo(object);
     for (const MethodDescription& method : Methods()) {
         if (!method.handsOutVariant) continue;
-        for (const ComPtr<IUnknown>& object : {New(), NewFilled()}) {
-            Variant received;
-            received.vt = VT_UNKNOWN;
-            received.punkVal = garbage->GetControllingUnknown();
-            CallWithNothing(Query(object.Get(), TheRow().ownInterface).Get(), method, &received);
-            EXPECT_EQ(references(), held) << method.name;
-            if (received.punkVal == garbage->GetControllingUnknown()) std::ignore = received.Detach();
+        const bool copies = method.kind == INVOKE_PROPERTYGET && kGettersOfCopies.contains(method.name);
+        for (const ComPtr<IUnknown>& callee : {New(), NewFilled()}) {
+            const ComPtr<IUnknown> own = Query(callee.Get(), TheRow().ownInterface);
+            if (copies) {
+                Variant reused = Variant::FromUnknown(object);
+                const bool handedOut = CallWithNothing(own.Get(), method, &reused) == S_OK;
+                EXPECT_EQ(ReferencesTo(object), handedOut ? before : before + 1) << method.name;
+                EXPECT_EQ(reused.vt == VT_UNKNOWN && reused.punkVal == object, !handedOut) << method.name;
+                continue;
+            }
+            Variant garbage = Variant::Zeroed(VT_UNKNOWN);
+            garbage.punkVal = object;
+            CallWithNothing(own.Get(), method, &garbage);
+            EXPECT_EQ(ReferencesTo(object), before) << method.name;
+            if (garbage.vt == VT_UNKNOWN && garbage.punkVal == object) std::ignore = garbage.Detach();
         }
     }
 }

@@ -33,6 +33,122 @@ MethodDescription DescribeMethod(ITypeInfo& type, UINT index) {
     return method;
 }
 
+std::wstring Text(BSTR text) {
+    const Bstr owner = Bstr::Attach(text);
+    return owner.IsNull() ? L"-" : L"\"" + std::wstring(owner.View()) + L"\"";
+}
+
+std::wstring ValueText(const VARIANT& value) {
+    Variant text;
+    if (FAILED(VariantChangeType(&text, const_cast<VARIANT*>(&value), VARIANT_ALPHABOOL, VT_BSTR))) return L"?";
+    return std::to_wstring(value.vt) + L":" + std::wstring(text.bstrVal, SysStringLen(text.bstrVal));
+}
+
+/// The name, help string, help context and help file of a type library, a type or a member.
+template <class Described>
+std::wstring Documentation(Described& described, MEMBERID member, bool withHelp = true) {
+    BSTR name = nullptr;
+    BSTR help = nullptr;
+    BSTR file = nullptr;
+    DWORD context = 0;
+    Check(described.GetDocumentation(member, &name, &help, &context, &file));
+    const std::wstring helpText = Text(help);
+    return Text(name) + (withHelp ? L" " + helpText : L"") + L" " + std::to_wstring(context) + L" " + Text(file);
+}
+
+/// The custom data of a type library or a type, such as the time widl wrote it.
+template <class Described>
+std::wstring CustomData(Described& described) {
+    CUSTDATA data{};
+    Check(described.GetAllCustData(&data));
+    std::wstring text = L" custom";
+    for (const CUSTDATAITEM& item : std::span(data.prgCustData, data.cCustData)) {
+        std::array<wchar_t, 40> guid{};
+        StringFromGUID2(item.guid, guid.data(), guid.size());
+        text += L" " + std::wstring(guid.data()) + L"=" + ValueText(item.varValue);
+    }
+    // Wine's ClearCustData leaves the empty array that its GetAllCustData allocates.
+    if (data.cCustData == 0) {
+        CoTaskMemFree(data.prgCustData);
+    } else {
+        ClearCustData(&data);
+    }
+    return text;
+}
+
+std::wstring TypeText(ITypeInfo& type, const TYPEDESC& description) {
+    std::wstring text = std::to_wstring(description.vt);
+    if (description.vt == VT_PTR || description.vt == VT_SAFEARRAY) {
+        text += L"(" + TypeText(type, *description.lptdesc) + L")";
+    } else if (description.vt == VT_USERDEFINED) {
+        text += L"(" + NameOf(*Fetch(type, &ITypeInfo::GetRefTypeInfo, description.hreftype)) + L")";
+    }
+    return text;
+}
+
+void ListFunction(ITypeInfo& type, UINT index, std::vector<std::wstring>& lines) {
+    FUNCDESC* function = Fetch(type, &ITypeInfo::GetFuncDesc, index);
+    constexpr UINT kMostNames = 16;
+    std::array<BSTR, kMostNames> names{};
+    UINT count = 0;
+    Check(type.GetNames(function->memid, names.data(), kMostNames, &count));
+    std::wstring line = L"  function " + Documentation(type, function->memid);
+    for (UINT name = 0; name < count; ++name) {
+        line += L" " + Text(names.at(name));
+    }
+    line += L" id=" + std::to_wstring(function->memid) + L" kind=" + std::to_wstring(function->funckind) + L" invoke=" +
+            std::to_wstring(function->invkind) + L" call=" + std::to_wstring(function->callconv) + L" slot=" +
+            std::to_wstring(function->oVft) + L" flags=" + std::to_wstring(function->wFuncFlags) + L" optional=" +
+            std::to_wstring(function->cParamsOpt) + L" returns " + TypeText(type, function->elemdescFunc.tdesc);
+    lines.push_back(line);
+    for (const ELEMDESC& parameter : std::span(function->lprgelemdescParam, function->cParams)) {
+        const USHORT flags = parameter.paramdesc.wParamFlags;
+        lines.push_back(L"    parameter " + TypeText(type, parameter.tdesc) + L" flags=" + std::to_wstring(flags) +
+                        (flags & PARAMFLAG_FHASDEFAULT
+                             ? L" default=" + ValueText(parameter.paramdesc.pparamdescex->varDefaultValue)
+                             : L""));
+    }
+    type.ReleaseFuncDesc(function);
+}
+
+void ListVariable(ITypeInfo& type, UINT index, bool withHelp, std::vector<std::wstring>& lines) {
+    VARDESC* variable = Fetch(type, &ITypeInfo::GetVarDesc, index);
+    lines.push_back(L"  variable " + Documentation(type, variable->memid, withHelp) + L" id=" +
+                    std::to_wstring(variable->memid) + L" kind=" + std::to_wstring(variable->varkind) + L" flags=" +
+                    std::to_wstring(variable->wVarFlags) + L" type " + TypeText(type, variable->elemdescVar.tdesc) +
+                    (variable->varkind == VAR_CONST ? L" = " + ValueText(*variable->lpvarValue) : L""));
+    type.ReleaseVarDesc(variable);
+}
+
+void ListType(ITypeInfo& type, bool withConstantHelp, std::vector<std::wstring>& lines) {
+    const TYPEATTR attributes = AttributesOf(type);
+    std::array<wchar_t, 40> guid{};
+    StringFromGUID2(attributes.guid, guid.data(), guid.size());
+    lines.push_back(L"type " + Documentation(type, MEMBERID_NIL) + L" " + guid.data() + L" kind=" +
+                    std::to_wstring(attributes.typekind) + L" flags=" + std::to_wstring(attributes.wTypeFlags) +
+                    L" version=" + std::to_wstring(attributes.wMajorVerNum) + L"." +
+                    std::to_wstring(attributes.wMinorVerNum) + L" size=" + std::to_wstring(attributes.cbSizeInstance) +
+                    L" align=" + std::to_wstring(attributes.cbAlignment) + L" table=" +
+                    std::to_wstring(attributes.cbSizeVft) +
+                    (attributes.typekind == TKIND_ALIAS ? L" alias " + TypeText(type, attributes.tdescAlias) : L"") +
+                    CustomData(*Require<ITypeInfo2>(&type)));
+    for (UINT index = 0; index < attributes.cFuncs; ++index) {
+        ListFunction(type, index, lines);
+    }
+    const bool withHelp = withConstantHelp || attributes.typekind != TKIND_ENUM;
+    for (UINT index = 0; index < attributes.cVars; ++index) {
+        ListVariable(type, index, withHelp, lines);
+    }
+    for (UINT index = 0; index < attributes.cImplTypes; ++index) {
+        INT flags = 0;
+        Check(type.GetImplTypeFlags(index, &flags));
+        lines.push_back(L"  implements " + NameOf(*ImplementedType(type, index)) + L" flags=" + std::to_wstring(flags));
+    }
+    if (attributes.typekind == TKIND_DISPATCH && attributes.wTypeFlags & TYPEFLAG_FDUAL) {
+        ListType(*SlotsOf(type), withConstantHelp, lines);
+    }
+}
+
 HRESULT Dispatch(IUnknown* object, std::wstring& name, WORD flags, DISPPARAMS arguments, VARIANT* result) {
     const auto automated = Require<IDispatch>(object);
     LPOLESTR names = name.data();
@@ -82,6 +198,17 @@ std::vector<MethodDescription> MethodsOf(ITypeInfo& dual) {
     std::vector<MethodDescription> methods = MethodsOf(*ImplementedType(*slots, 0));
     std::ranges::move(OwnMethodsOf(*slots), std::back_inserter(methods));
     return methods;
+}
+
+std::vector<std::wstring> ListingOf(ITypeLib& library, bool withConstantHelp) {
+    const TLIBATTR attributes = AttributesOf(library);
+    std::vector<std::wstring> lines{L"library " + Documentation(library, MEMBERID_NIL) + L" locale=" +
+                                    std::to_wstring(attributes.lcid) + L" flags=" +
+                                    std::to_wstring(attributes.wLibFlags) + CustomData(*Require<ITypeLib2>(&library))};
+    for (UINT index = 0; index < library.GetTypeInfoCount(); ++index) {
+        ListType(*Fetch(library, &ITypeLib::GetTypeInfo, index), withConstantHelp, lines);
+    }
+    return lines;
 }
 
 // On 64-bit Windows every argument takes one word, a VARIANT as its address, and a callee ignores any extra ones.

@@ -34,6 +34,10 @@ std::vector<MethodDescription> OwnMethodsOf(ITypeInfo& slots);
 /// The methods of a dual interface after those of IDispatch, inherited ones first.
 std::vector<MethodDescription> MethodsOf(ITypeInfo& dual);
 
+/// All that the library says of itself, a line for each thing; without the help strings of enumeration constants
+/// unless `withConstantHelp`.
+std::vector<std::wstring> ListingOf(ITypeLib& library, bool withConstantHelp);
+
 /// Calls a method through its slot, with null for every pointer, 0 for every number and VT_EMPTY for every VARIANT;
 /// or with `last` for the last parameter.
 HRESULT CallWithNothing(IUnknown* object, const MethodDescription& method, void* last = nullptr);

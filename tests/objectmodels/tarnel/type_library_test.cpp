@@ -131,6 +131,19 @@ TEST(TypeLibrary, GivesTheHelpStringsThatObjectBrowsersShow) {
     }
 }
 
+// Widl writes no help strings on enumeration constants, and the build writes them in afterwards; nothing else of what
+// widl wrote may change.
+TEST(TypeLibrary, AddsOnlyTheHelpStringsOfConstantsToWhatTheIdlCompilerWrote) {
+    ComPtr<ITypeLib> compiled;
+    Check(LoadTypeLibEx(L"" TARNEL_WIDL_TYPE_LIBRARY, REGKIND_NONE, compiled.Put()));
+    const std::vector<std::wstring> original = ListingOf(*compiled, false);
+    const std::vector<std::wstring> described = ListingOf(*Library(), false);
+    ASSERT_EQ(described.size(), original.size());
+    for (size_t line = 0; line < original.size(); ++line) {
+        ASSERT_EQ(described[line], original[line]) << "line " << line;
+    }
+}
+
 TEST(TypeLibrary, NamesTheArgumentsThatCallersMayName) {
     ASSERT_FALSE(ExpectedArgumentNames::All().empty());
     for (const auto& [method, expected] : ExpectedArgumentNames::All()) {

@@ -33,11 +33,6 @@ Variant ForCaller(const Variant& stored) {
     return automated ? Variant::FromDispatch(std::move(automated)) : stored;
 }
 
-/// Hands a value to a caller, whose VARIANT is cleared first.
-void HandOver(Variant value, VARIANT& out) noexcept {
-    std::swap<VARIANT>(value, out);
-}
-
 /// A deep copy clones the library's own objects and shares all others.
 Variant ForCopy(const Variant& stored, bool deep) {
     const auto object = deep && IsObject(stored) ? QueryAs<IKPLObject>(stored.punkVal) : nullptr;
@@ -229,7 +224,8 @@ private:
 
     HRESULT HandOutValue(const wchar_t* key, VARIANT* value) noexcept {
         if (!value) return E_POINTER;
-        return WithValue(key, [&](const Variant& stored) { HandOver(ForCaller(stored), *value); });
+        return WithValue(
+            key, [&](const Variant& stored) { return HandOutReplacing(value, [&] { return ForCaller(stored); }); });
     }
 
     // The typed accessors, unlike the others, refuse a null key.

@@ -35,9 +35,9 @@ public:
     STDMETHODIMP put_LowerBoundType(ZtRangeValueBoundTypeEnum value) override { return Put(lowerBound, value); }
     STDMETHODIMP get_UpperBoundType(ZtRangeValueBoundTypeEnum* value) override { return Get(upperBound, value); }
     STDMETHODIMP put_UpperBoundType(ZtRangeValueBoundTypeEnum value) override { return Put(upperBound, value); }
-    STDMETHODIMP get_BeginValue(VARIANT* value) override { return Get(beginValue, value); }
+    STDMETHODIMP get_BeginValue(VARIANT* value) override { return GetReplacing(beginValue, value); }
     STDMETHODIMP put_BeginValue(VARIANT value) override { return Put(beginValue, value); }
-    STDMETHODIMP get_EndValue(VARIANT* value) override { return Get(endValue, value); }
+    STDMETHODIMP get_EndValue(VARIANT* value) override { return GetReplacing(endValue, value); }
     STDMETHODIMP put_EndValue(VARIANT value) override { return Put(endValue, value); }
 
     /// 1 to 5, with an underscore on the side of an end that is excluded: 1 _to 5.

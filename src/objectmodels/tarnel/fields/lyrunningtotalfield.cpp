@@ -59,9 +59,9 @@ public:
     STDMETHODIMP put_ResetConditionType(ZtRunningTotalConditionEnum value) override {
         return Put(resetConditionType, value);
     }
-    STDMETHODIMP get_EvaluateCondition(VARIANT* value) override { return Get(evaluateCondition, value); }
+    STDMETHODIMP get_EvaluateCondition(VARIANT* value) override { return GetReplacing(evaluateCondition, value); }
     STDMETHODIMP put_EvaluateCondition(VARIANT value) override { return Put(evaluateCondition, value); }
-    STDMETHODIMP get_ResetCondition(VARIANT* value) override { return Get(resetCondition, value); }
+    STDMETHODIMP get_ResetCondition(VARIANT* value) override { return GetReplacing(resetCondition, value); }
     STDMETHODIMP put_ResetCondition(VARIANT value) override { return Put(resetCondition, value); }
 
     STDMETHODIMP get_SummarizedField(IKPLField** value) override { return Get(summarizedField, value); }

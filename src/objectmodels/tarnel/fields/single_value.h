@@ -9,7 +9,7 @@ namespace tarnel {
 template <class Base, class Interface>
 class SingleValue : public Base {
 public:
-    STDMETHODIMP get_Value(VARIANT* value) override { return Get(value_, value); }
+    STDMETHODIMP get_Value(VARIANT* value) override { return GetReplacing(value_, value); }
     STDMETHODIMP put_Value(VARIANT value) override { return Put(value_, value); }
 
     STDMETHODIMP ComputeText(BSTR* text) override {

@@ -46,7 +46,7 @@ public:
 
     STDMETHODIMP get_Item(long index, VARIANT* value) override {
         if (!value) return E_POINTER;
-        return Has(index) ? Get(At(index), value) : DISP_E_BADINDEX;
+        return Has(index) ? GetReplacing(At(index), value) : DISP_E_BADINDEX;
     }
 
     STDMETHODIMP put_Item(long index, VARIANT value) override {

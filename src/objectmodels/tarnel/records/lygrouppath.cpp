@@ -79,7 +79,11 @@ public:
 
     STDMETHODIMP get_Count(long* count) override { return GetCount(segments, count); }
 
-    STDMETHODIMP get_Item(long index, VARIANT* result) override { return GetPart(index, result, std::identity()); }
+    STDMETHODIMP get_Item(long index, VARIANT* result) override {
+        if (!result) return E_POINTER;
+        return IsValidIndex(segments, index) ? GetReplacing(segments[index], result) : E_INVALIDARG;
+    }
+
     STDMETHODIMP GetQualifierItem(long index, VARIANT* result) override { return GetPart(index, result, QualifierOf); }
     STDMETHODIMP GetValueItem(long index, VARIANT* result) override { return GetPart(index, result, ValueOf); }
 
@@ -111,6 +115,7 @@ public:
     }
 
 private:
+    /// A part of a segment, into a VARIANT that, unlike that of get_Item, the caller need not initialise.
     HRESULT GetPart(long index, VARIANT* result, const auto& partOf) const noexcept {
         if (!result) return E_POINTER;
         if (!IsValidIndex(segments, index)) return E_INVALIDARG;

@@ -17,11 +17,6 @@ ComPtr<Bag> BagOf(std::initializer_list<std::pair<const wchar_t*, Variant>> prop
     return bag;
 }
 
-ULONG ReferencesTo(IUnknown* object) {
-    object->AddRef();
-    return object->Release();
-}
-
 Variant ValueOf(const ComPtr<Bag>& bag, const wchar_t* key) {
     return Fetch(bag, &Bag::get_Item, Bstr(key).Get());
 }

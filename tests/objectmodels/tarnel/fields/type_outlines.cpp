@@ -77,6 +77,8 @@ const ExpectedOutlines kOutlines{
 };
 
 const ExpectedHelpStrings kHelpStrings{
+    {L"IKPLFields.Find", L"Searches for a field with a particular name and returns its index."},
+    {L"IKPLFields.FindField", L"Searches for a field with a particular name and returns the field."},
     {L"IKPLSummaryField.Group", L"The group for which the summary is being calculated."},
     {L"IKPLSummaryField.SummarizedField", L"The field that is being used to calculate the summary."},
     {L"IKPLSummaryField.Operation", L"The manner in which the summary will be calculated."},

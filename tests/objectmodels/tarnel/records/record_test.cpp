@@ -54,6 +54,21 @@ TEST_P(AnyRecord, IsAListWithTwoKindsOfIndexError) {
     EXPECT_EQ(ItemsOf(record_), (Values{Variant(L"x"), Variant(2L), Variant(3.5)}));
 }
 
+// A copy as VariantCopy makes one: whatever the caller's VARIANT held is released, unless the index is wrong.
+TEST_P(AnyRecord, ReleasesWhatTheCallersVariantHeldWhenItHandsOutAnItem) {
+    AddValues(*record_, {Variant(L"kept")});
+    const auto held = NewRecord({});
+    const ULONG references = ReferencesTo(held.Get());
+    Variant reused = Variant::FromUnknown(held);
+    EXPECT_HR(record_->get_Item(1, &reused), DISP_E_BADINDEX);
+    EXPECT_EQ(ReferencesTo(held.Get()), references + 1);
+    ASSERT_OK(record_->get_Item(0, &reused));
+    EXPECT_EQ(reused, Variant(L"kept"));
+    EXPECT_EQ(ReferencesTo(held.Get()), references);
+    ASSERT_OK(record_->get_Item(0, &reused));
+    EXPECT_EQ(reused, Variant(L"kept"));
+}
+
 TEST_P(AnyRecord, StoresWhatAReferencePointsAt) {
     Variant variable(L"before");
     VARIANT reference = ByReference(variable);

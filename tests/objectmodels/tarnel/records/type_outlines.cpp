@@ -58,6 +58,8 @@ const ExpectedHelpStrings kHelpStrings{
     {L"TotallerNodes", L"TotallerNodes Class"},
     {L"IKPLTotallerNodes", L"IKPLTotallerNodes Interface"},
     {L"ZtTotallerNodeOptionsEnum", L"Used to store information about a totaller node."},
+    {L"ZtTotallerNodeOptionsEnum.ztTotallerNodeOptionsIsLeafNode", L"The node is a leaf in the tree."},
+    {L"Rowset", L"Rowset Class"},
     {L"IKPLRowset.Clone", L"method Clone"},
     {L"IKPLRowset.CopyTo", L"method CopyTo"},
     {L"IKPLRowset.Equals", L"method Equals"},
@@ -77,6 +79,8 @@ const ExpectedHelpStrings kHelpStrings{
     {L"IKPLRowset.XMLData", L"property XMLData"},
     {L"IKPLRowset.SaveToXMLEx", L"Save the rowset to an XML document"},
     {L"IKPLRowset.FirstRecordKey", L"Key of the first record in the rowset"},
+    {L"Rowsets", L"Rowsets Class"},
+    {L"AdoNetDataSet", L"AdoNetDataSet Class"},
 };
 
 const ExpectedArgumentNames kArgumentNames{
