@@ -94,7 +94,8 @@ struct Tally {
     }
 
     void Print(InputKind kind, std::uint64_t seed, std::uint64_t first, int faults) const {
-        std::fprintf(stderr, "%s, seed %llu: %llu inputs from %llu, %d faults; the slowest, input %llu, took %.3f s\n",
+        std::fprintf(stderr,
+                     "\n%s, seed %llu: %llu inputs from %llu, %d faults; the slowest, input %llu, took %.3f s\n",
                      testing::PrintToString(kind).c_str(), static_cast<unsigned long long>(seed),
                      static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(first), faults,
                      static_cast<unsigned long long>(slowest), std::chrono::duration<double>(longest).count());
