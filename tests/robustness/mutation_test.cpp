@@ -1,5 +1,7 @@
 // Damaged inputs of every kind that a caller passes as text. Each must give a result code and leave an object that
-// can still be used and released, with no crash, no hang and no damage to the heap.
+// can still be used and released, with no crash, no hang and no damage to the heap. An input is at most
+// Mutator::kLongestInput characters long, and the library has 30 s for its load and use; making an input, printing it
+// and checking the heap are not counted.
 //
 // CTest runs a short round. For a long one, say how many inputs of each kind, and optionally the seed and the first
 // input, and lift CTest's limit of time (0 is none); -V shows the program's lines as they come:
