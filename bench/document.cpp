@@ -14,6 +14,8 @@ using Document = ComPtr<IKPLDataDocument>;
 
 constexpr int kFieldsPerTable = 100;
 constexpr int kTables = 100;
+/// As many as make a text of about 10 MB on either path.
+constexpr int kTablesOfTenMegabytes = 200;
 
 /// Every database field is used once: as a result field, in a sort or in a filter item, by turns.
 Document Generate(int tables = kTables) {
@@ -59,6 +61,15 @@ Document LoadFromDom(const ComPtr<IXMLDOMDocument>& tree, ISPersistXmlContext* c
     return loaded;
 }
 
+Document LoadStreamed(const std::wstring& xml) {
+    return ReadFromText<IKPLDataDocument>(CLSID_DataDocument, xml);
+}
+
+/// `load(text)` on the text that `write(document)` gives of a document of about 10 MB, and of one a tenth of its size.
+Measurement CompareTextSizes(const auto& write, const auto& load) {
+    return CompareLoads(load, write(Generate(kTablesOfTenMegabytes)), write(Generate(kTablesOfTenMegabytes / 10)));
+}
+
 ComPtr<IXMLDOMElement> RootOf(const ComPtr<IXMLDOMDocument>& tree) {
     return Fetch(tree, &IXMLDOMDocument::get_documentElement);
 }
@@ -93,13 +104,18 @@ const Figure kStreamingSave("document: streaming save, 10,000 / 1,000 fields", 1
 });
 
 const Figure kStreamingLoad("document: streaming load, 10,000 / 1,000 fields", 13, [] {
-    return CompareSizes([](const Document& document) {
-        return [xml = host::WriteXml(document.Get())] {
-            Document loaded = NewDocument();
-            host::ReadXml(loaded.Get(), xml);
-            return loaded;
-        };
-    });
+    return CompareSizes(
+        [](const Document& document) { return [xml = host::WriteXml(document.Get())] { return LoadStreamed(xml); }; });
+});
+
+const Figure kDomLoadText("document: DOM load from text, 10 MB / 1 MB", 13, [] {
+    return CompareTextSizes(
+        [](const Document& document) { return host::XmlOf(SaveCompactly(document).Get()); },
+        [](const std::wstring& xml) { return LoadFromText<IKPLDataDocument>(CLSID_DataDocument, xml); });
+});
+
+const Figure kStreamingLoadText("document: streaming load from text, 10 MB / 1 MB", 13, [] {
+    return CompareTextSizes([](const Document& document) { return host::WriteXml(document.Get()); }, LoadStreamed);
 });
 
 // Without a context, so that no element is written or read by reference and the library handles the whole tree.

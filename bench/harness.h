@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -58,6 +59,12 @@ Measurement CompareTimes(const std::function<void()>& ours, const std::function<
 double TimeMaking(const auto& make) {
     decltype(make()) made;
     return Time([&] { made = make(); });
+}
+
+/// What `load(text)` takes on a text and on one a tenth of its size, without what it takes to free what it returns.
+Measurement CompareLoads(const auto& load, const std::wstring& large, const std::wstring& small) {
+    return CompareSamples([&] { return TimeMaking([&] { return load(large); }); },
+                          [&] { return TimeMaking([&] { return load(small); }); });
 }
 
 /// Keeps the optimiser from dropping the computation of a value that nothing else reads.

@@ -125,5 +125,15 @@ const Figure kParseNames("group path: parsing 10,000 / 1,000 names", 13, [] {
     return CompareTimes(ParsePath(L"", L"/Region[CA]", 10'000), ParsePath(L"", L"/Region[CA]", 1'000));
 });
 
+// About 10 MB of text, and 1 MB.
+
+const Figure kParseNumbersText("group path: parsing 10 MB / 1 MB of numbers", 13, [] {
+    return CompareTimes(ParsePath(L"0", L"-25", 3'333'333), ParsePath(L"0", L"-25", 333'333));
+});
+
+const Figure kParseNamesText("group path: parsing 10 MB / 1 MB of names", 13, [] {
+    return CompareTimes(ParsePath(L"", L"/Region[CA]", 909'091), ParsePath(L"", L"/Region[CA]", 90'909));
+});
+
 }  // namespace
 }  // namespace tarnel::bench

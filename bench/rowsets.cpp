@@ -13,6 +13,8 @@ namespace {
 using Rowset = ComPtr<IKPLRowset>;
 
 constexpr long kRows = 20'000;
+/// As many as make a text of about 10 MB on each path.
+constexpr long kRowsOfTenMegabytes = 62'500;
 constexpr long kBatchSize = 100;
 
 constexpr struct {
@@ -146,6 +148,17 @@ double StreamingLoad(const std::wstring& xml) {
     return TimeLoading([&](IKPLRowset& rowset) { host::ReadXml(&rowset, xml); });
 }
 
+/// `load(text)` on the text that `write(rowset)` gives of a rowset of about 10 MB, and of one a tenth of its size.
+Measurement CompareTextSizes(const auto& write, const auto& load) {
+    return CompareLoads(load, write(Generate(kRowsOfTenMegabytes)), write(Generate(kRowsOfTenMegabytes / 10)));
+}
+
+Rowset LoadXmlData(const std::wstring& text) {
+    Rowset rowset = Create<IKPLRowset>(CLSID_Rowset);
+    Check(rowset->put_XMLData(Bstr(text).Get()));
+    return rowset;
+}
+
 const Figure kReadXmlData("rowset: reading XMLData, 20,000 x 10 / bare MSXML building and serialising it", 1.3,
                           [] { return AtFullSize(ReadingXmlData); });
 
@@ -162,6 +175,22 @@ const Figure kStreamingLoad("rowset: streaming load, 20,000 / 2,000 rows", 13, [
     const std::wstring large = host::WriteXml(Generate(kRows).Get());
     const std::wstring small = host::WriteXml(Generate(kRows / 10).Get());
     return CompareSamples([&] { return StreamingLoad(large); }, [&] { return StreamingLoad(small); });
+});
+
+const Figure kWriteXmlDataText("rowset: writing XMLData, 10 MB / 1 MB", 13, [] {
+    return CompareTextSizes(
+        [](const Rowset& rowset) { return std::wstring(Fetch(rowset, &IKPLRowset::get_XMLData).View()); }, LoadXmlData);
+});
+
+const Figure kDomLoadText("rowset: DOM load from text, 10 MB / 1 MB", 13, [] {
+    return CompareTextSizes(
+        [](const Rowset& rowset) { return host::XmlOf(host::SaveToDom(rowset.Get(), host::NewContext().Get()).Get()); },
+        [](const std::wstring& xml) { return LoadFromText<IKPLRowset>(CLSID_Rowset, xml); });
+});
+
+const Figure kStreamingLoadText("rowset: streaming load from text, 10 MB / 1 MB", 13, [] {
+    return CompareTextSizes([](const Rowset& rowset) { return host::WriteXml(rowset.Get()); },
+                            [](const std::wstring& xml) { return ReadFromText<IKPLRowset>(CLSID_Rowset, xml); });
 });
 
 }  // namespace

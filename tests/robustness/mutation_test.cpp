@@ -1,22 +1,24 @@
 // Damaged inputs of every kind that a caller passes as text. Each must give a result code and leave an object that
-// can still be used and released, with no crash, no hang and no damage to the heap.
+// can still be used and released, with no crash, no hang and no damage to the heap. An input is at most
+// Mutator::kLongestInput characters long, and the library has 30 s for its load and use; making an input, printing it
+// and checking the heap are not counted.
 //
 // CTest runs a short round. For a long one, say how many inputs of each kind, and optionally the seed and the first
-// input:  TARNEL_MUTATIONS=125000 TARNEL_MUTATION_SEED=7 TARNEL_MUTATION_FIRST=0 mutation_test.exe
+// input, and lift CTest's limit of time (0 is none); -V shows the program's lines as they come:
+//     TARNEL_MUTATIONS=125000 TARNEL_MUTATION_SEED=7 TARNEL_MUTATION_FIRST=0 scripts/test -R mutation --timeout 0 -V
+// GTEST_FILTER='EveryKind/*/2' takes one kind alone: 0 to 7, in the order below.
 // A fault names its kind and input number; TARNEL_MUTATION_SHOW=1 prints each input before it runs, and 2 the seeds
-// as well.
+// as well. Each kind ends with a line that gives the number of inputs and faults, and the slowest input with its time.
 
 #include <atomic>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
 #include <string>
-#include <thread>
 
 #include "tests/objectmodels/tarnel/object_map.h"
 #include "tests/robustness/damaged_input.h"
+#include "tests/robustness/driver.h"
 #include "tests/robustness/mutator.h"
 #include "tests/support/leak_check.h"
 
@@ -25,7 +27,8 @@ namespace {
 
 constexpr std::uint64_t kShortRoundInputs = 250;
 constexpr std::uint64_t kDefaultSeed = 20261229;
-constexpr auto kLongestInput = std::chrono::seconds(30);
+/// What the library may take over one input, its load and its use, before the driver calls it a hang.
+constexpr auto kLongestLoad = std::chrono::seconds(30);
 /// Validating the heap takes time in proportion to its size, so a long round does it now and then.
 constexpr std::uint64_t kHeapCheckInterval = 16;
 /// A long round goes on after a fault, to find others, but not for ever.
@@ -40,7 +43,6 @@ std::uint64_t Setting(const char* name, std::uint64_t fallback) {
 struct InputUnderWay {
     std::atomic<InputKind> kind{};
     std::atomic<std::uint64_t> number = 0;
-    std::atomic<std::uint64_t> done = 0;
 
     void Print(const char* what) const {
         std::fprintf(stderr, "\n%s at %s input %llu\n", what, testing::PrintToString(kind.load()).c_str(),
@@ -63,56 +65,6 @@ LONG WINAPI ReportCrash(EXCEPTION_POINTERS* exception) {
     return EXCEPTION_CONTINUE_SEARCH;
 }
 
-/// Ends the program when one input takes too long, which is a hang as far as a server is concerned.
-class Watchdog {
-public:
-    Watchdog()
-        : thread_([this] {
-              std::unique_lock lock(mutex_);
-              for (std::uint64_t seen = ~0ULL; !stopping_; seen = underWay.done) {
-                  if (!wake_.wait_for(lock, kLongestInput, [&] { return stopping_ || underWay.done != seen; })) {
-                      underWay.Print("Hang");
-                      TerminateProcess(GetCurrentProcess(), 3);
-                  }
-              }
-          }) {}
-
-    ~Watchdog() {
-        {
-            const std::lock_guard lock(mutex_);
-            stopping_ = true;
-        }
-        wake_.notify_one();
-        thread_.join();
-    }
-
-    void Pet() { wake_.notify_one(); }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable wake_;
-    bool stopping_ = false;
-    std::thread thread_;
-};
-
-/// The input as the text of a C++ literal, L"...", so that it can be kept as a case.
-std::string AsLiteral(const std::wstring& input) {
-    std::string literal = "L\"";
-    for (const wchar_t character : input) {
-        if (character == L'"' || character == L'\\') {
-            literal += '\\';
-            literal += static_cast<char>(character);
-        } else if (character >= 0x20 && character < 0x7F) {
-            literal += static_cast<char>(character);
-        } else {
-            char escape[16];
-            std::snprintf(escape, sizeof escape, "\\x%04X\"L\"", static_cast<unsigned>(character));
-            literal += escape;
-        }
-    }
-    return literal + "\"";
-}
-
 bool IsHeapValid() {
     return HeapValidate(GetProcessHeap(), 0, nullptr) &&
            HeapValidate(reinterpret_cast<HANDLE>(_get_heap_handle()), 0, nullptr);
@@ -128,6 +80,29 @@ Vocabulary VocabularyFor(const std::vector<std::wstring>& seeds) {
     }
     return vocabulary;
 }
+
+/// What a round of one kind has done, for its last line.
+struct Tally {
+    std::uint64_t inputs = 0;
+    std::uint64_t slowest = 0;
+    Watchdog::Clock::duration longest{};
+
+    void Note(std::uint64_t input, Watchdog::Clock::duration took) {
+        ++inputs;
+        if (took > longest) {
+            slowest = input;
+            longest = took;
+        }
+    }
+
+    void Print(InputKind kind, std::uint64_t seed, std::uint64_t first, int faults) const {
+        std::fprintf(stderr,
+                     "\n%s, seed %llu: %llu inputs from %llu, %d faults; the slowest, input %llu, took %.3f s\n",
+                     testing::PrintToString(kind).c_str(), static_cast<unsigned long long>(seed),
+                     static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(first), faults,
+                     static_cast<unsigned long long>(slowest), std::chrono::duration<double>(longest).count());
+    }
+};
 
 class Mutation : public testing::TestWithParam<InputKind> {
 protected:
@@ -156,16 +131,19 @@ TEST_P(Mutation, GivesAResultCodeAndLeavesAUsableObject) {
         for (const std::wstring& original : seeds)
             std::fprintf(stderr, "seed: %s\n", AsLiteral(original).c_str());
     }
-    Watchdog watchdog;
+    Watchdog watchdog(kLongestLoad, [] {
+        underWay.Print("Hang");
+        TerminateProcess(GetCurrentProcess(), 3);
+    });
+    Tally tally;
     int faults = 0;
     for (std::uint64_t number = first; number < first + inputs; ++number) {
         underWay.number = number;
         Mutator mutator(vocabulary, seed, number);
         const std::wstring input = mutator.Damage(seeds[number % seeds.size()]);
-        if (show > 0)
-            std::fprintf(stderr, "%llu: %s\n", static_cast<unsigned long long>(number), AsLiteral(input).c_str());
+        if (show > 0) Show(stderr, number, input);
 
-        LoadAndUse(GetParam(), input);
+        tally.Note(number, watchdog.Time([&] { LoadAndUse(GetParam(), input); }));
         SetErrorInfo(0, nullptr);
 
         EXPECT_FALSE(IsLibraryLocked()) << "an object outlived its input";
@@ -177,11 +155,10 @@ TEST_P(Mutation, GivesAResultCodeAndLeavesAUsableObject) {
             faults = failures;
             underWay.Print("Fault");
             std::fprintf(stderr, "%s\n", AsLiteral(input).c_str());
-            if (faults >= kMostFaults) return;
+            if (faults >= kMostFaults) break;
         }
-        ++underWay.done;
-        watchdog.Pet();
     }
+    tally.Print(GetParam(), seed, first, faults);
 }
 
 }  // namespace

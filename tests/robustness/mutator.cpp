@@ -17,6 +17,7 @@ Mutator::Mutator(const Vocabulary& vocabulary, std::uint64_t seed, std::uint64_t
     : vocabulary_(vocabulary), random_(seed ^ (input * 0x9E3779B97F4A7C15ULL)) {}
 
 std::wstring Mutator::Damage(std::wstring text) {
+    longest_ = std::max(kLongestInput, text.size());
     // Half the inputs keep their markup whole, so that the parsers let them through to the library.
     const bool keepsMarkup = Below(2) != 0;
     for (std::size_t damages = 1 + Below(4); damages > 0; --damages) {
@@ -40,6 +41,8 @@ std::wstring Mutator::Damage(std::wstring text) {
         default: Repeat(text); break;
         }
     }
+    // A swapped value or a changed text may have taken the input a few characters past its bound.
+    if (text.size() > longest_) text.resize(longest_);
     return text;
 }
 
@@ -52,6 +55,10 @@ std::wstring_view Mutator::PieceOf(std::wstring_view text) {
     // Mostly short pieces, sometimes whole elements.
     const std::size_t length = Below(2) ? Below(16) : Below(text.size() - start + 1);
     return text.substr(start, length);
+}
+
+std::size_t Mutator::RoomIn(const std::wstring& text) const {
+    return text.size() < longest_ ? longest_ - text.size() : 0;
 }
 
 void Mutator::Cut(std::wstring& text) {
@@ -68,28 +75,41 @@ void Mutator::Splice(std::wstring& text) {
     const std::wstring donor = donors.empty() || Below(2) ? text : donors[Below(donors.size())];
     const std::size_t at = Below(text.size() + 1);
     const std::size_t replaced = Below(2) ? 0 : Below(std::min<std::size_t>(text.size() - at, 64) + 1);
-    text.replace(at, replaced, PieceOf(donor));
+    text.replace(at, replaced, PieceOf(donor).substr(0, RoomIn(text) + replaced));
 }
 
 void Mutator::RenameElement(std::wstring& text) {
-    std::vector<std::wstring> names;
+    // A name ends at the next '<' as well, so that finding the names takes one pass over the text.
+    std::vector<std::wstring_view> names;
     for (std::size_t open = text.find(L'<'); open != std::wstring::npos; open = text.find(L'<', open + 1)) {
-        const std::size_t end = text.find_first_of(L" />", open + 1);
-        if (end != std::wstring::npos && end > open + 1 && text[open + 1] != L'/') {
-            names.push_back(text.substr(open + 1, end - open - 1));
+        const std::size_t end = text.find_first_of(L" /><", open + 1);
+        if (end != std::wstring::npos && end > open + 1 && text[end] != L'<' && text[open + 1] != L'/') {
+            names.push_back(std::wstring_view(text).substr(open + 1, end - open - 1));
         }
     }
     if (names.size() < 2) return;
-    const std::wstring from = names[Below(names.size())];
-    const std::wstring to = names[Below(names.size())];
-    for (const wchar_t* opening : {L"<", L"</"}) {
-        const std::wstring old = opening + from;
-        const std::wstring replacement = opening + to;
-        for (std::size_t at = text.find(old); at != std::wstring::npos; at = text.find(old, at + replacement.size())) {
-            const wchar_t next = at + old.size() < text.size() ? text[at + old.size()] : L'\0';
-            if (next == L' ' || next == L'>' || next == L'/') text.replace(at, old.size(), replacement);
-        }
+    const std::wstring from(names[Below(names.size())]);
+    const std::wstring to(names[Below(names.size())]);
+    const auto isFrom = [&](std::size_t name) {
+        const std::size_t end = name + from.size();
+        return text.compare(name, from.size(), from) == 0 && end < text.size() &&
+               std::wstring_view(L" >/").find(text[end]) != std::wstring_view::npos;
+    };
+
+    // In one pass, so that the time is in proportion to the text however many elements it renames.
+    std::wstring renamed;
+    renamed.reserve(text.size());
+    std::size_t copied = 0;
+    std::size_t length = text.size();
+    for (std::size_t open = text.find(L'<'); open != std::wstring::npos; open = text.find(L'<', open + 1)) {
+        const std::size_t name = text.compare(open + 1, 1, L"/") == 0 ? open + 2 : open + 1;
+        if (!isFrom(name)) continue;
+        if (length - from.size() + to.size() > longest_) break;
+        length = length - from.size() + to.size();
+        renamed.append(text, copied, name - copied).append(to);
+        copied = name + from.size();
     }
+    text = renamed.append(text, copied);
 }
 
 void Mutator::SwapAttributeValue(std::wstring& text, std::wstring_view attribute,
@@ -142,7 +162,9 @@ void Mutator::Repeat(std::wstring& text) {
     const std::size_t start = Below(text.size() + 1);
     const std::wstring piece(PieceOf(std::wstring_view(text).substr(start)));
     std::wstring repeated;
-    for (std::size_t times = 1 + Below(Below(2) ? 4 : 300); times > 0; --times)
+    std::size_t times = 1 + Below(Below(2) ? 4 : 300);
+    if (!piece.empty()) times = std::min(times, RoomIn(text) / piece.size());
+    for (; times > 0; --times)
         repeated += piece;
     text.insert(start, repeated);
 }
