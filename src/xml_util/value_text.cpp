@@ -42,8 +42,9 @@ Variant Convert(const VARIANT& value, VARTYPE type) {
     return converted;
 }
 
+// A document's date keeps the fields of the system's own conversion, to the nearest second: stored files have them.
 Bstr DateToText(DATE date) {
-    const auto fields = SDateTime::FromDate(date);
+    const auto fields = SDateTime::FromDate(date, SDateTime::Precision::kNearestSecond);
     if (!fields) LyError::ThrowError(E_FAIL, L"The date is out of range.");
     return Bstr(fields->Format(SDateTime::Year::kUnpadded));
 }

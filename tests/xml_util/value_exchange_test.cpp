@@ -55,6 +55,9 @@ TEST(DomVariants, AreWrittenWithTheirTypeAndComeBackAsItsWidestForm) {
         {VariantOf(VT_CY, L"12.34"), L"<V VariantType='Currency'>12.34</V>", VariantOf(VT_CY, L"12.34")},
         {VariantOf(VT_DECIMAL, L"-0.125"), L"<V VariantType='Decimal'>-0.125</V>", VariantOf(VT_DECIMAL, L"-0.125")},
         {Variant::FromDate(38418.375), L"<V xsi:type='dateTime'>2005-3-7T9:0:0.0</V>", Variant::FromDate(38418.375)},
+        // As the system breaks a date into its fields: to the nearest second, and no fraction.
+        {Variant::FromDate(38418.5 + 0.75 / 86400), L"<V xsi:type='dateTime'>2005-3-7T12:0:1.0</V>",
+         Variant::FromDate(38418.5 + 1.0 / 86400)},
         {Variant::FromUnknown(host::NewContext()), L"<V VariantType='Object'/>", Variant()},
     };
     for (const auto& [value, xml, loaded] : cases) {

@@ -14,7 +14,7 @@ class SDateTime {
 public:
     enum class Year { kFourDigits, kUnpadded };
 
-    /// kNearestSecond is what the system's own conversion gives, which formulas, having whole seconds only, follow.
+    /// kNearestSecond is what the system's own conversion gives, which formulas and the document's XML follow.
     enum class Precision { kMillisecond, kNearestSecond };
 
     static std::optional<SDateTime> FromDate(DATE date, Precision precision = Precision::kMillisecond) noexcept;
