@@ -14,9 +14,10 @@ public:
     static constexpr auto kTypeName = L"BrimvaleReports.Values";
     static constexpr Matching kMatching{Match::byValue, S_FALSE};
 
-    // Add refuses null, so a collection with a null entry cannot be copied.
+    // Add refuses null, so a null entry, which a document may hold, goes on as null through Insert at the end.
     static MemberTable Members() {
         return {Items(L"Value", [](IKPLValues& target, const ComPtr<IKPLValue>& item, bool deep) {
+            if (!item) return target.Insert(Fetch(target, &IKPLValues::get_Count), nullptr);
             return target.Add(Variant::FromDispatch(CloneableUtil::CopyOf(item, deep)));
         })};
     }

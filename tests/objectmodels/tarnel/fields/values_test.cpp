@@ -176,12 +176,22 @@ TEST(Values, AddsNothingWhenItFails) {
     EXPECT_EQ(Fetch(values, &IKPLValues::get_Count), 0);
 }
 
-TEST(Values, CannotBeCopiedWithANullEntry) {
+// A saved null entry is an empty element, which the DOM path loads as a null entry again: it must copy.
+TEST(Values, CopyANullEntryAsNull) {
     const auto values = Create<IKPLValues>(CLSID_Values);
-    ASSERT_OK(values->Insert(0, nullptr));
-    ComPtr<IKPLValues> clone;
-    EXPECT_HR(values->Clone(VARIANT_TRUE, clone.Put()), E_INVALIDARG);
-    EXPECT_HR(values->Clone(VARIANT_FALSE, clone.Put()), E_INVALIDARG);
+    ASSERT_OK(LoadMembers(XmlPath::dom, values.Get(),
+                          L"<Value/><Value xsi:type='BrimvaleReports.ConstantValue' version='2'>"
+                          L"<Value VariantType='Integer'>5</Value></Value>"));
+    ASSERT_EQ(Fetch(values, &IKPLValues::get_Count), 2);
+    for (const VARIANT_BOOL deep : {VARIANT_TRUE, VARIANT_FALSE}) {
+        ComPtr<IKPLValues> clone;
+        ASSERT_OK(values->Clone(deep, clone.Put()));
+        const auto items = ItemsOf(clone);
+        ASSERT_EQ(items.size(), 2U);
+        EXPECT_EQ(items[0], nullptr);
+        EXPECT_TRUE(Equal(items[1], Constant(Variant(5L))));
+        EXPECT_TRUE(Equal(clone, values));
+    }
 }
 
 TEST(Values, HasThisXmlForm) {
