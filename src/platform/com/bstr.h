@@ -12,6 +12,11 @@ inline std::wstring_view TextOf(const wchar_t* text) noexcept {
     return text ? std::wstring_view(text) : std::wstring_view();
 }
 
+/// The whole string that the length prefix gives, embedded NULs included; empty for a null pointer.
+inline std::wstring_view WholeTextOf(BSTR text) noexcept {
+    return text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view();
+}
+
 /// Owns a BSTR. Null and empty are kept apart, because callers can tell them apart. Throws std::bad_alloc.
 class Bstr {
 public:
@@ -36,7 +41,7 @@ public:
     }
 
     /// Copies a BSTR at its full length, embedded NULs included; null stays null.
-    static Bstr Copy(BSTR text) { return text ? Bstr(std::wstring_view(text, SysStringLen(text))) : Bstr(); }
+    static Bstr Copy(BSTR text) { return text ? Bstr(WholeTextOf(text)) : Bstr(); }
 
     /// A copy of the text, or null when it is empty: how the library hands out most of its texts.
     static Bstr NullIfEmpty(std::wstring_view text) { return text.empty() ? Bstr() : Bstr(text); }
@@ -62,6 +67,9 @@ public:
 
     /// The text up to the first NUL.
     std::wstring_view View() const noexcept { return TextOf(text_); }
+
+    /// The whole string, embedded NULs included.
+    std::wstring_view WholeView() const noexcept { return WholeTextOf(text_); }
 
 private:
     static BSTR Allocate(std::wstring_view text);

@@ -157,7 +157,7 @@ public:
 
     STDMETHODIMP FromString(BSTR text) override {
         RemoveAll();
-        return Guard([&] { AddPropertiesFromText(PropertiesToChange(), TextOf(text)); });
+        return Guard([&] { AddPropertiesFromText(PropertiesToChange(), WholeTextOf(text)); });
     }
 
     STDMETHODIMP get_PropertyIDs(IKPLStrings** view) override {

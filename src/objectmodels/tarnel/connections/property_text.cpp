@@ -20,7 +20,7 @@ std::wstring ValueText(const VARIANT& value) {
     if (const HRESULT result = PropertyValueText(value, ValueTextUse::kTextForm, text); FAILED(result)) {
         LyError::ThrowCode(result);
     }
-    return text.IsNull() ? std::wstring() : TokenIterator::Quote(text.View());
+    return text.IsNull() ? std::wstring() : TokenIterator::Quote(text.WholeView());
 }
 
 }  // namespace

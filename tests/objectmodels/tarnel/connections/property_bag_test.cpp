@@ -230,6 +230,48 @@ TEST(PropertyBagText, ReadsWhateverPairsATextHas) {
     }
 }
 
+// A string is as long as its length prefix says: a NUL inside it is one more character, in both directions.
+TEST(PropertyBagText, TakesTheWholeOfATextAndOfItsStrings) {
+    using namespace std::literals;
+    using Strings = std::vector<std::pair<std::wstring, std::wstring>>;
+    const auto whole = [](const Bstr& text) { return std::wstring(text.WholeView()); };
+    const auto expectStrings = [&](const ComPtr<Bag>& bag, const Strings& expected) {
+        EXPECT_EQ(Fetch(bag, &Bag::get_Count), std::ssize(expected));
+        for (const auto& [key, value] : expected) {
+            EXPECT_EQ(whole(Fetch(bag, &Bag::get_StringValue, Bstr(key).Get())), value) << key;
+        }
+    };
+    const struct {
+        Strings strings;
+        std::wstring text;
+        bool isWrittenSo;  ///< Whether ToString of the strings gives the text.
+    } cases[] = {
+        {{{L"a", L"x\0y\"z"s}, {L"b", L"2"}}, L"a=\"x\0y\"\"z\",b=\"2\""s, true},
+        {{{L"a", L"\0"s}}, L"a=\"\0\""s, true},
+        {{{L"a", L"x\0"s}, {L"b", L""}}, L"a=\"x\0\",b=\"\""s, true},
+        {{{L"a", L"x\0y"s}, {L"b", L"2"}}, L"a=\"x\0y\",b=\"2\""s, true},
+        {{{L"a", L"x\0y"s}, {L"b", L"2"}}, L"a=x\0y,b=2"s, false},
+        {{{L"a", L"1\0"s}}, L"a=1\0"s, false},
+    };
+    for (const auto& [strings, text, isWrittenSo] : cases) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const auto bag = Create<Bag>(CLSID_PropertyBag);
+        for (const auto& [key, value] : strings) {
+            ASSERT_OK(bag->put_StringValue(Bstr(key).Get(), Bstr(value).Get()));
+        }
+        const Bstr written = Fetch(bag, &Bag::ToString);
+        if (isWrittenSo) {
+            EXPECT_EQ(whole(written), text);
+        }
+
+        const auto read = BagOf({{L"earlier", Variant(1L)}});
+        ASSERT_OK(read->FromString(Bstr(text).Get()));
+        expectStrings(read, strings);
+        ASSERT_OK(read->FromString(written.Get()));
+        expectStrings(read, strings);
+    }
+}
+
 TEST(PropertyBagXml, HasThisForm) {
     const auto bag = BagOf({{L"b", Variant::FromDispatch(BagOf({}))}, {L"A", Variant(1L)}});
     ExpectXmlForm(bag.Get(),
