@@ -99,6 +99,24 @@ TEST(ValueTexts, AValueThatCannotBeWrittenFailsAndSoDoesItsRange) {
     EXPECT_HR(Constant(Variant::FromDate(0))->DisplayText(hxLocaleEnglishUS, text.Put()), E_INVALIDARG);
 }
 
+// A time under one second is shown by its whole second: only midnight itself is no time of day.
+TEST(ValueTexts, ATimeUnderASecondOnTheZeroDateIsShownAsMidnight) {
+    for (const double seconds : {0.001, 0.5, 0.75, 0.999, -0.75}) {
+        SCOPED_TRACE(testing::Message() << seconds << " s");
+        const Variant time = Variant::FromDate(seconds / 86400);
+        const auto discrete = Create<IKPLParameterFieldDiscreteValue>(CLSID_ParameterFieldDiscreteValue);
+        Check(discrete->put_Value(time));
+        const std::pair<ComPtr<IKPLValue>, const wchar_t*> cases[] = {
+            {Constant(time), L"00:00:00"},
+            {discrete, L"00:00:00"},
+            {NewRange(time, kInclusive, time, kInclusive), L"[00:00:00 - 00:00:00]"},
+        };
+        for (const auto& [value, text] : cases) {
+            EXPECT_EQ(DisplayText(value, hxLocaleGerman), text);
+        }
+    }
+}
+
 TEST(ValueTexts, AnExpressionIsItsOwnText) {
     const auto value = Create<IKPLExpressionValue>(CLSID_ExpressionValue);
     value->put_Expression(L""_b);
