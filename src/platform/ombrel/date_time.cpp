@@ -47,12 +47,16 @@ std::optional<SDateTime> SDateTime::FromDate(DATE date, Precision precision) noe
     constexpr long long kMillisecondsPerDay = 86'400'000;
     if (!std::isfinite(date)) return std::nullopt;
 
+    if (precision == Precision::kNearestSecond) {
+        SYSTEMTIME fields{};
+        if (!VariantTimeToSystemTime(date, &fields)) return std::nullopt;
+        return IfValid(fields);
+    }
+
     // The whole days count from 30 December 1899, and the fraction is the time of that day, before it as well: -1.25
-    // is 29 December at 6:00. The system's own conversion would round the time to the nearest second.
+    // is 29 December at 6:00.
     double day = std::trunc(date);
-    const long long stepsPerDay = precision == Precision::kNearestSecond ? 86'400 : kMillisecondsPerDay;
-    long long time =
-        std::llround(std::abs(date - day) * static_cast<double>(stepsPerDay)) * (kMillisecondsPerDay / stepsPerDay);
+    long long time = std::llround(std::abs(date - day) * static_cast<double>(kMillisecondsPerDay));
     if (time == kMillisecondsPerDay) {
         day += 1;
         time = 0;

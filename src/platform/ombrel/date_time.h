@@ -14,7 +14,8 @@ class SDateTime {
 public:
     enum class Year { kFourDigits, kUnpadded };
 
-    /// kNearestSecond is what the system's own conversion gives, which formulas and the document's XML follow.
+    /// kNearestSecond gives the fields of the system's own conversion, VariantTimeToSystemTime, without milliseconds:
+    /// formulas and the document's XML have them.
     enum class Precision { kMillisecond, kNearestSecond };
 
     static std::optional<SDateTime> FromDate(DATE date, Precision precision = Precision::kMillisecond) noexcept;

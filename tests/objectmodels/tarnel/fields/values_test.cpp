@@ -67,6 +67,29 @@ TEST(ValueTexts, AFormulaTextIsALiteral) {
     }
 }
 
+// A literal has the fields of the system's own conversion, to the nearest second, as a document has them.
+TEST(ValueTexts, AFormulaDateHasTheFieldsOfTheSystemsConversion) {
+    const auto numbers = [](WORD first, WORD second, WORD third) {
+        return std::to_wstring(first) + L", " + std::to_wstring(second) + L", " + std::to_wstring(third);
+    };
+    for (const DATE date : DatesOfEveryKind()) {
+        SYSTEMTIME fields{};
+        ASSERT_TRUE(VariantTimeToSystemTime(date, &fields));
+        const std::wstring day = numbers(fields.wYear, fields.wMonth, fields.wDay);
+        const std::wstring time = numbers(fields.wHour, fields.wMinute, fields.wSecond);
+        std::wstring literal;
+        if (time == L"0, 0, 0") {
+            literal.append(L"Date(").append(day);
+        } else if (day == L"1899, 12, 30") {
+            literal.append(L"Time(").append(time);
+        } else {
+            literal.append(L"DateTime(").append(day).append(L", ").append(time);
+        }
+        literal += L')';
+        EXPECT_EQ(std::wstring(FormulaText(Constant(Variant::FromDate(date))).View()), literal) << date;
+    }
+}
+
 TEST(ValueTexts, ADisplayTextFollowsTheLocale) {
     const struct {
         Variant value;
@@ -239,6 +262,29 @@ TEST(Values, HasThisXmlForm) {
             <BeginValue VariantType='Integer'>1</BeginValue>
             <EndValue VariantType='Integer'>9</EndValue>
         </Value>)");
+}
+
+// Stored files have the fields of the system's own conversion, to the nearest second, with a half second rounded as it
+// rounds one.
+TEST(Values, WriteADateAsTheSystemBreaksItIntoFields) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    std::wstring members;
+    for (const DATE date : DatesOfEveryKind()) {
+        const Variant value = Variant::FromDate(date);
+        Check(values->Add(value));
+        Check(values->AddRangeValue(value, kInclusive, value, kInclusive));
+        members.append(L"<Value xsi:type='BrimvaleReports.ConstantValue' version='2'>")
+            .append(SystemDateElement(L"Value", date))
+            .append(
+                L"</Value><Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'><Description/>"
+                L"<LowerBound>Inclusive</LowerBound><UpperBound>Inclusive</UpperBound>")
+            .append(SystemDateElement(L"BeginValue", date))
+            .append(SystemDateElement(L"EndValue", date))
+            .append(L"</Value>");
+    }
+    for (const XmlPath path : kBothPaths) {
+        EXPECT_EQ(SavedMembers(path, values.Get()), Members(members)) << testing::PrintToString(path);
+    }
 }
 
 }  // namespace
