@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "tests/support/xml_testing.h"
@@ -284,6 +285,20 @@ TEST(Values, WriteADateAsTheSystemBreaksItIntoFields) {
     }
     for (const XmlPath path : kBothPaths) {
         EXPECT_EQ(SavedMembers(path, values.Get()), Members(members)) << testing::PrintToString(path);
+    }
+}
+
+// The system rounds them into the year 10000, which no text may have; they are written as the last second instead.
+TEST(Values, WriteTheLastHalfSecondOfTheRangeAsItsLastSecond) {
+    const auto constant = Constant(Variant::FromDate(std::nextafter(2958466.0, 0.0)));
+    EXPECT_EQ(FormulaText(constant), L"DateTime(9999, 12, 31, 23, 59, 59)");
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    Check(values->Add(Variant::FromDispatch(constant)));
+    for (const XmlPath path : kBothPaths) {
+        EXPECT_EQ(SavedMembers(path, values.Get()),
+                  Members(L"<Value xsi:type='BrimvaleReports.ConstantValue' version='2'>"
+                          L"<Value xsi:type='dateTime'>9999-12-31T23:59:59.0</Value></Value>"))
+            << testing::PrintToString(path);
     }
 }
 
