@@ -30,12 +30,11 @@ public:
     /// The neutral text, such as "2005-3-7T9:5:0.0": the whole second, then its fraction ("9:5:0.75").
     std::wstring Format(Year year = Year::kFourDigits) const;
 
-    /// False on 30 December 1899, which is how a time of day alone is kept. Any time after midnight counts, the
-    /// fraction of a second as well.
+    /// False on 30 December 1899, which is how a time of day alone is kept. The time counts whole seconds.
     bool HasDate() const noexcept { return fields_.wYear != 1899 || fields_.wMonth != 12 || fields_.wDay != 30; }
-    bool HasTime() const noexcept {
-        return fields_.wHour != 0 || fields_.wMinute != 0 || fields_.wSecond != 0 || fields_.wMilliseconds != 0;
-    }
+    bool HasTime() const noexcept { return fields_.wHour != 0 || fields_.wMinute != 0 || fields_.wSecond != 0; }
+    /// Exactly the start of the day, to the millisecond.
+    bool IsMidnight() const noexcept { return !HasTime() && fields_.wMilliseconds == 0; }
 
     const SYSTEMTIME& Fields() const noexcept { return fields_; }
 
