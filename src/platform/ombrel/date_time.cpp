@@ -45,19 +45,27 @@ std::optional<SDateTime> SDateTime::FromDate(DATE date, Precision precision) noe
     constexpr double kFirstDay = -657434;  // 1 January 100
     constexpr double kLastDay = 2958465;   // 31 December 9999
     constexpr long long kMillisecondsPerDay = 86'400'000;
-    if (!std::isfinite(date)) return std::nullopt;
+    if (std::isnan(date) || date <= kFirstDay - 1 || date >= kLastDay + 1) return std::nullopt;
+
+    // The last moments of the range are kept at its last second or millisecond: rounded up, they would be the year
+    // 10000, which no text may have.
+    if (precision == Precision::kNearestSecond) {
+        constexpr double kLastSecond = kLastDay + 86'399.0 / 86'400;
+        SYSTEMTIME fields{};
+        if (!VariantTimeToSystemTime(std::min(date, kLastSecond), &fields)) return std::nullopt;
+        return IfValid(fields);
+    }
 
     // The whole days count from 30 December 1899, and the fraction is the time of that day, before it as well: -1.25
-    // is 29 December at 6:00. The system's own conversion would round the time to the nearest second.
+    // is 29 December at 6:00.
     double day = std::trunc(date);
-    const long long stepsPerDay = precision == Precision::kNearestSecond ? 86'400 : kMillisecondsPerDay;
-    long long time =
-        std::llround(std::abs(date - day) * static_cast<double>(stepsPerDay)) * (kMillisecondsPerDay / stepsPerDay);
-    if (time == kMillisecondsPerDay) {
+    long long time = std::llround(std::abs(date - day) * static_cast<double>(kMillisecondsPerDay));
+    if (time == kMillisecondsPerDay && day == kLastDay) {
+        time -= 1;
+    } else if (time == kMillisecondsPerDay) {
         day += 1;
         time = 0;
     }
-    if (day < kFirstDay || day > kLastDay) return std::nullopt;
 
     const year_month_day calendar(sys_days(1899y / December / 30) + days(static_cast<int>(day)));
     const hh_mm_ss clock{milliseconds(time)};

@@ -14,7 +14,8 @@ class SDateTime {
 public:
     enum class Year { kFourDigits, kUnpadded };
 
-    /// kNearestSecond is what the system's own conversion gives, which formulas and the document's XML follow.
+    /// kNearestSecond gives the fields of the system's own conversion, VariantTimeToSystemTime, without milliseconds:
+    /// formulas and the document's XML have them.
     enum class Precision { kMillisecond, kNearestSecond };
 
     static std::optional<SDateTime> FromDate(DATE date, Precision precision = Precision::kMillisecond) noexcept;
@@ -32,6 +33,8 @@ public:
     /// False on 30 December 1899, which is how a time of day alone is kept. The time counts whole seconds.
     bool HasDate() const noexcept { return fields_.wYear != 1899 || fields_.wMonth != 12 || fields_.wDay != 30; }
     bool HasTime() const noexcept { return fields_.wHour != 0 || fields_.wMinute != 0 || fields_.wSecond != 0; }
+    /// Exactly the start of the day, to the millisecond.
+    bool IsMidnight() const noexcept { return !HasTime() && fields_.wMilliseconds == 0; }
 
     const SYSTEMTIME& Fields() const noexcept { return fields_; }
 

@@ -171,10 +171,12 @@ HRESULT FormatDateTime(LCID locale, DATE date, DateTimeKind kind, std::wstring& 
         return S_OK;
     }
 
+    // Automatically, a day shows its time only when that has a whole second, and a time of day alone is shown even
+    // under a second: only midnight of the zero date has nothing to show.
     const bool automatic = kind == DateTimeKind::kAutomatic;
+    if (automatic && !value->HasDate() && value->IsMidnight()) return E_INVALIDARG;
     const bool showDate = automatic ? value->HasDate() : kind != DateTimeKind::kTimeOnly;
-    const bool showTime = automatic ? value->HasTime() : kind != DateTimeKind::kDateOnly;
-    if (!showDate && !showTime) return E_INVALIDARG;
+    const bool showTime = automatic ? !showDate || value->HasTime() : kind != DateTimeKind::kDateOnly;
     if (showDate && showTime) {
         text = SLocale::FormatDateTime(locale, *value);
     } else {

@@ -40,6 +40,22 @@ TEST(DateTime, TheFractionOfASecondFollowsTheWholeSecond) {
               L"2005-3-7T12:0:1.0");
 }
 
+// Rounded up, they would be the year 10000, which is no date: they keep to the last millisecond or second instead.
+TEST(DateTime, TheLastMomentsOfTheRangeStayInIt) {
+    constexpr DATE kLastDay = 2958465;
+    const std::tuple<DATE, const wchar_t*, const wchar_t*> cases[] = {
+        {kLastDay + 86399.4 / 86400, L"9999-12-31T23:59:59.4", L"9999-12-31T23:59:59.0"},
+        {kLastDay + 86399.9994 / 86400, L"9999-12-31T23:59:59.999", L"9999-12-31T23:59:59.0"},
+        {kLastDay + 86399.9995 / 86400, L"9999-12-31T23:59:59.999", L"9999-12-31T23:59:59.0"},
+        {std::nextafter(kLastDay + 1, 0.0), L"9999-12-31T23:59:59.999", L"9999-12-31T23:59:59.0"},
+        {-657434 - 86399.9996 / 86400, L"0100-1-2T0:0:0.0", L"0100-1-2T0:0:0.0"},
+    };
+    for (const auto& [date, milliseconds, seconds] : cases) {
+        EXPECT_EQ(SDateTime::FromDate(date).value().Format(), milliseconds);
+        EXPECT_EQ(SDateTime::FromDate(date, SDateTime::Precision::kNearestSecond).value().Format(), seconds);
+    }
+}
+
 TEST(DateTime, ReadsOtherWritersForms) {
     const std::pair<const wchar_t*, const wchar_t*> cases[] = {
         {L"2005-7-27", L"2005-7-27T0:0:0.0"},
@@ -57,8 +73,7 @@ TEST(DateTime, RefusesWhatIsNoDate) {
           L"99-1-1", L"10000-1-1", L"-2005-1-1", L"2005-1-1T24:0:0", L"2005-1-1T0:60:0", L"2005-1-1T0:0:60"}) {
         EXPECT_FALSE(SDateTime::Parse(text)) << text;
     }
-    for (const DATE date :
-         {-657435.0, 2958466.0, std::nextafter(2958466.0, 0.0), 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
+    for (const DATE date : {-657435.0, 2958466.0, 1e300, std::numeric_limits<DATE>::quiet_NaN()}) {
         EXPECT_FALSE(SDateTime::FromDate(date)) << date;
     }
 }

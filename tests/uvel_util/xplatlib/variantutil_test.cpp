@@ -182,6 +182,8 @@ TEST_F(WithStrings, ValuesHaveANeutralAndALocalizedText) {
         {Variant::FromDate(38713.75), L"2005-12-27T18:0:0.0", L"27.12.2005 18:00:00"},
         {Variant::FromDate(38713.5 + 0.75 / 86400), L"2005-12-27T12:0:0.75", L"27.12.2005 12:00:00"},
         {Variant::FromDate(0.75), L"1899-12-30T18:0:0.0", L"18:00:00"},
+        {Variant::FromDate(0.75 / 86400), L"1899-12-30T0:0:0.75", L"00:00:00"},
+        {Variant::FromDate(38713 + 0.75 / 86400), L"2005-12-27T0:0:0.75", L"27.12.2005"},
         {Variant(L"text"), L"text", L"text"},
         {Variant(Bstr()), nullptr, nullptr},
         {Variant::Zeroed(VT_NULL), L"", L""},

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 
 #include "tests/support/xml_testing.h"
@@ -67,6 +68,29 @@ TEST(ValueTexts, AFormulaTextIsALiteral) {
     }
 }
 
+// A literal has the fields of the system's own conversion, to the nearest second, as a document has them.
+TEST(ValueTexts, AFormulaDateHasTheFieldsOfTheSystemsConversion) {
+    const auto numbers = [](WORD first, WORD second, WORD third) {
+        return std::to_wstring(first) + L", " + std::to_wstring(second) + L", " + std::to_wstring(third);
+    };
+    for (const DATE date : DatesOfEveryKind()) {
+        SYSTEMTIME fields{};
+        ASSERT_TRUE(VariantTimeToSystemTime(date, &fields));
+        const std::wstring day = numbers(fields.wYear, fields.wMonth, fields.wDay);
+        const std::wstring time = numbers(fields.wHour, fields.wMinute, fields.wSecond);
+        std::wstring literal;
+        if (time == L"0, 0, 0") {
+            literal.append(L"Date(").append(day);
+        } else if (day == L"1899, 12, 30") {
+            literal.append(L"Time(").append(time);
+        } else {
+            literal.append(L"DateTime(").append(day).append(L", ").append(time);
+        }
+        literal += L')';
+        EXPECT_EQ(std::wstring(FormulaText(Constant(Variant::FromDate(date))).View()), literal) << date;
+    }
+}
+
 TEST(ValueTexts, ADisplayTextFollowsTheLocale) {
     const struct {
         Variant value;
@@ -97,6 +121,24 @@ TEST(ValueTexts, AValueThatCannotBeWrittenFailsAndSoDoesItsRange) {
         EXPECT_HR(value->DisplayText(hxLocaleEnglishUS, text.Put()), DISP_E_TYPEMISMATCH);
     }
     EXPECT_HR(Constant(Variant::FromDate(0))->DisplayText(hxLocaleEnglishUS, text.Put()), E_INVALIDARG);
+}
+
+// A time under one second is shown by its whole second: only midnight itself is no time of day.
+TEST(ValueTexts, ATimeUnderASecondOnTheZeroDateIsShownAsMidnight) {
+    for (const double seconds : {0.001, 0.5, 0.75, 0.999, -0.75}) {
+        SCOPED_TRACE(testing::Message() << seconds << " s");
+        const Variant time = Variant::FromDate(seconds / 86400);
+        const auto discrete = Create<IKPLParameterFieldDiscreteValue>(CLSID_ParameterFieldDiscreteValue);
+        Check(discrete->put_Value(time));
+        const std::pair<ComPtr<IKPLValue>, const wchar_t*> cases[] = {
+            {Constant(time), L"00:00:00"},
+            {discrete, L"00:00:00"},
+            {NewRange(time, kInclusive, time, kInclusive), L"[00:00:00 - 00:00:00]"},
+        };
+        for (const auto& [value, text] : cases) {
+            EXPECT_EQ(DisplayText(value, hxLocaleGerman), text);
+        }
+    }
 }
 
 TEST(ValueTexts, AnExpressionIsItsOwnText) {
@@ -221,6 +263,43 @@ TEST(Values, HasThisXmlForm) {
             <BeginValue VariantType='Integer'>1</BeginValue>
             <EndValue VariantType='Integer'>9</EndValue>
         </Value>)");
+}
+
+// Stored files have the fields of the system's own conversion, to the nearest second, with a half second rounded as it
+// rounds one.
+TEST(Values, WriteADateAsTheSystemBreaksItIntoFields) {
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    std::wstring members;
+    for (const DATE date : DatesOfEveryKind()) {
+        const Variant value = Variant::FromDate(date);
+        Check(values->Add(value));
+        Check(values->AddRangeValue(value, kInclusive, value, kInclusive));
+        members.append(L"<Value xsi:type='BrimvaleReports.ConstantValue' version='2'>")
+            .append(SystemDateElement(L"Value", date))
+            .append(
+                L"</Value><Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'><Description/>"
+                L"<LowerBound>Inclusive</LowerBound><UpperBound>Inclusive</UpperBound>")
+            .append(SystemDateElement(L"BeginValue", date))
+            .append(SystemDateElement(L"EndValue", date))
+            .append(L"</Value>");
+    }
+    for (const XmlPath path : kBothPaths) {
+        EXPECT_EQ(SavedMembers(path, values.Get()), Members(members)) << testing::PrintToString(path);
+    }
+}
+
+// The system rounds them into the year 10000, which no text may have; they are written as the last second instead.
+TEST(Values, WriteTheLastHalfSecondOfTheRangeAsItsLastSecond) {
+    const auto constant = Constant(Variant::FromDate(std::nextafter(2958466.0, 0.0)));
+    EXPECT_EQ(FormulaText(constant), L"DateTime(9999, 12, 31, 23, 59, 59)");
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    Check(values->Add(Variant::FromDispatch(constant)));
+    for (const XmlPath path : kBothPaths) {
+        EXPECT_EQ(SavedMembers(path, values.Get()),
+                  Members(L"<Value xsi:type='BrimvaleReports.ConstantValue' version='2'>"
+                          L"<Value xsi:type='dateTime'>9999-12-31T23:59:59.0</Value></Value>"))
+            << testing::PrintToString(path);
+    }
 }
 
 }  // namespace

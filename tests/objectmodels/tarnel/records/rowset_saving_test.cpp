@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <climits>
+#include <cmath>
 #include <filesystem>
 
 #include "tests/objectmodels/tarnel/records/rowset_testing.h"
@@ -277,6 +278,25 @@ TEST(RowsetSaving, SelectsColumnsWithOrWithoutSpecialFields) {
     EXPECT_EQ(ColumnsOf(loaded).size(), 3U);
     EXPECT_HR(Select(rowset, loaded, 0, -1, -1, -1), kNoSuchColumn);
     EXPECT_HR(Select(rowset, loaded, 0, 3, -1, -1), kNoSuchColumn);
+}
+
+// Rounded to the millisecond, the last half millisecond of the range would be the year 10000.
+TEST(RowsetSaving, WritesTheLastMomentsOfTheRangeAsItsLastMillisecond) {
+    constexpr DATE kLastDay = 2958465;
+    const std::pair<DATE, const wchar_t*> cases[] = {
+        {kLastDay + 86399.999 / 86400, L"9999-12-31T23:59:59.999"},
+        {kLastDay + 86399.9995 / 86400, L"9999-12-31T23:59:59.999"},
+        {std::nextafter(kLastDay + 1, 0.0), L"9999-12-31T23:59:59.999"},
+        {kLastDay - 0.0005 / 86400, L"9999-12-31T0:0:0.0"},
+    };
+    const Columns date{{L"D", ztFieldValueTypeDateTimeField, 8}};
+    for (const auto& [value, text] : cases) {
+        const auto rowset = NewRowset(date, {{0, {{Variant::FromDate(value)}}}});
+        const std::wstring dom = host::XmlOf(host::SaveToDom(rowset.Get(), nullptr).Get());
+        for (const std::wstring& xml : {PlainXml(rowset), dom, host::WriteXml(rowset.Get())}) {
+            EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text);
+        }
+    }
 }
 
 TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
