@@ -15,10 +15,17 @@ set(ENV{WINEDEBUG} -all)
 set(ENV{WINEDLLOVERRIDES} "mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d")
 file(MAKE_DIRECTORY "${prefix}")
 
+# A program of the build runs for well under a second, and the first run, which makes the prefix, for some seconds more
+# on a busy machine. One still running after two minutes hangs: it is stopped, and fails the build instead of holding it.
+set(limit 120)
+
 string(REGEX REPLACE "\\.exe$" ".log" log "${program}")
 execute_process(COMMAND wine ${command} INPUT_FILE /dev/null OUTPUT_FILE "${log}" ERROR_FILE "${log}"
-    RESULT_VARIABLE result)
+    RESULT_VARIABLE result TIMEOUT ${limit})
 if(NOT result EQUAL 0)
     file(READ "${log}" output)
+    if(result MATCHES "timeout")
+        set(result "stopped after ${limit} seconds")
+    endif()
     message(FATAL_ERROR "${program} failed (${result}):\n${output}")
 endif()

@@ -1,5 +1,6 @@
 // Writes the help strings of enumeration constants into the type library, which the IDL compiler refuses to do. Each
-// stands on its constant's line of the IDL, as the comment `// helpstring("...")`.
+// stands on its constant's line of the IDL, as the comment `// helpstring("...")` (help_comments.h). The library gets
+// the bytes that widl would have written for the attribute.
 //
 // Usage: constant_help <type library> <new type library> <IDL file>...
 //
@@ -20,7 +21,6 @@
 #include <iostream>
 #include <iterator>
 #include <map>
-#include <regex>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -28,6 +28,7 @@
 
 #include "platform/com/bstr.h"
 #include "platform/com/com_ptr.h"
+#include "tools/constant_help/help_comments.h"
 
 namespace tarnel {
 namespace {
@@ -35,7 +36,7 @@ namespace {
 using Bytes = std::vector<char>;
 
 /// The help strings by the names of their constants.
-using HelpStrings = std::map<std::wstring, std::string>;
+using HelpStrings = std::map<std::wstring, ConstantHelp>;
 
 [[noreturn]] void Fail(const std::string& reason) {
     throw std::runtime_error(reason);
@@ -45,22 +46,37 @@ std::string Narrow(std::wstring_view text) {
     return {text.begin(), std::ranges::find_if(text, [](wchar_t c) { return c > 0x7F; })};
 }
 
+/// A name, which is ASCII.
 std::wstring Widen(std::string_view text) {
     return {text.begin(), text.end()};
 }
 
+/// A text of the type library as a client reads it: the loader takes its bytes in the ANSI code page.
+std::wstring Decode(const std::string& text) {
+    std::wstring decoded(text.size(), L'\0');
+    const int length = MultiByteToWideChar(CP_ACP, 0, text.data(), static_cast<int>(text.size()), decoded.data(),
+                                           static_cast<int>(decoded.size()));
+    if (length == 0 && !text.empty()) Fail("cannot decode " + text);
+    decoded.resize(static_cast<size_t>(length));
+    return decoded;
+}
+
+Bytes ReadFile(const wchar_t* path) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) Fail("cannot read " + Narrow(path));
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
 HelpStrings ReadHelpStrings(std::span<wchar_t*> idlFiles) {
-    static const std::regex kConstant(R"re(^\s*(\w+)\s*(=[^/]*)?//\s*helpstring\("([ -!#-~]*)"\)\s*$)re");
+    std::vector<IdlFile> files;
+    for (const wchar_t* path : idlFiles) {
+        const Bytes text = ReadFile(path);
+        files.push_back({Narrow(path), std::string(text.begin(), text.end())});
+    }
     HelpStrings texts;
-    for (const wchar_t* file : idlFiles) {
-        std::ifstream idl(file);
-        if (!idl) Fail("cannot read " + Narrow(file));
-        std::smatch match;
-        for (std::string line; std::getline(idl, line);) {
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!std::regex_match(line, match, kConstant)) continue;
-            if (!texts.emplace(Widen(match.str(1)), match.str(3)).second) Fail("two help strings for " + match.str(1));
-        }
+    for (ConstantHelp& help : ReadConstantHelp(files)) {
+        std::wstring name = Widen(help.constant);
+        texts.emplace(std::move(name), std::move(help));
     }
     return texts;
 }
@@ -109,10 +125,13 @@ std::vector<Constant> Locate(ITypeLib& library, HelpStrings texts) {
     ForEachConstant(library, [&](ITypeInfo&, UINT type, UINT index, MEMBERID, std::wstring_view name) {
         const auto found = texts.find(std::wstring(name));
         if (found == texts.end()) return;
-        constants.push_back({type, index, found->second});
+        constants.push_back({type, index, found->second.text});
         texts.erase(found);
     });
-    if (!texts.empty()) Fail("the type library has no enumeration constant " + Narrow(texts.begin()->first));
+    if (!texts.empty()) {
+        const ConstantHelp& help = texts.begin()->second;
+        Fail(help.place + ": the type library has no enumeration constant " + help.constant);
+    }
     return constants;
 }
 
@@ -122,7 +141,7 @@ void Verify(ITypeLib& library, const HelpStrings& texts) {
         Bstr help;
         if (FAILED(info.GetDocumentation(member, nullptr, help.Put(), nullptr, nullptr))) Fail("cannot read help");
         const auto expected = texts.find(std::wstring(name));
-        const std::wstring wanted = expected == texts.end() ? L"" : Widen(expected->second);
+        const std::wstring wanted = expected == texts.end() ? L"" : Decode(expected->second.text);
         if (help.View() != wanted) Fail("the new type library gives another help string for " + Narrow(name));
         described += expected != texts.end();
     });
@@ -185,6 +204,7 @@ public:
         for (size_t at = 0; at < table.size(); at += EntrySize(Length(table, at))) {
             if (std::string_view(table.data() + at + 2, Length(table, at)) == text) return static_cast<int32_t>(at);
         }
+        if (text.size() > UINT16_MAX) Fail("a help string is longer than a type library holds");
         const size_t at = table.size();
         table.resize(at + EntrySize(text.size()), 'W');
         const auto length = static_cast<uint16_t>(text.size());
@@ -317,12 +337,6 @@ private:
     size_t directory_ = 0;
     std::vector<Piece> pieces_;
 };
-
-Bytes ReadFile(const wchar_t* path) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) Fail("cannot read " + Narrow(path));
-    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-}
 
 void WriteFile(const wchar_t* path, const Bytes& bytes) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);

@@ -1,0 +1,116 @@
+#include "tools/constant_help/help_comments.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <ostream>
+#include <stdexcept>
+
+namespace tarnel {
+
+void PrintTo(const ConstantHelp& help, std::ostream* out) {
+    *out << help.place << " " << help.constant << " \"" << help.text << "\"";
+}
+
+namespace test {
+namespace {
+
+/// An IDL file whose enumeration's constants start on line 4.
+IdlFile Kinds(const std::string& constants) {
+    return {"kinds.idl",
+            "typedef [v1_enum, helpstring(\"Kinds of things.\")]\nenum Kind\n{\n" + constants + "\n} Kind;\n"};
+}
+
+/// The help strings of the files, or the message of the error that reading them gives.
+struct Outcome {
+    std::vector<ConstantHelp> texts;
+    std::string error;
+
+    friend bool operator==(const Outcome&, const Outcome&) = default;
+    friend void PrintTo(const Outcome& outcome, std::ostream* out) {
+        if (!outcome.error.empty()) *out << "error: " << outcome.error;
+        for (const ConstantHelp& help : outcome.texts) {
+            *out << "\n  ";
+            PrintTo(help, out);
+        }
+    }
+};
+
+Outcome Read(std::span<const IdlFile> files) {
+    try {
+        return {ReadConstantHelp(files), ""};
+    } catch (const std::runtime_error& error) {
+        return {{}, error.what()};
+    }
+}
+
+Outcome Texts(std::vector<ConstantHelp> texts) {
+    return {std::move(texts), ""};
+}
+
+Outcome Error(std::string message) {
+    return {{}, std::move(message)};
+}
+
+struct Case {
+    const char* what;
+    std::string constants;
+    Outcome expected;
+};
+
+// Widl keeps `\\` and `\"` as the character that they escape and every other backslash as it stands, and stores
+// the file's bytes as they are: "caf\xC3\xA9" in UTF-8 is the five bytes in the type library.
+TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
+    const std::array cases = {
+        Case{"a value", "    kA = 0,  // helpstring(\"Equal join.\")", Texts({{"kA", "Equal join.", "kinds.idl:4"}})},
+        Case{"no value", "    kA,  // helpstring(\"First.\")\n    kB  // helpstring(\"Last.\")",
+             Texts({{"kA", "First.", "kinds.idl:4"}, {"kB", "Last.", "kinds.idl:5"}})},
+        Case{"a value with a slash", "    kA = 8 / 2,  // helpstring(\"Four.\")",
+             Texts({{"kA", "Four.", "kinds.idl:4"}})},
+        Case{"a value that goes on to the next line", "    kA = 1 |\n         2,  // helpstring(\"Three.\")",
+             Texts({{"kA", "Three.", "kinds.idl:5"}})},
+        Case{"after a block comment", "    kA = 1,  /* was 2 */  // helpstring(\"One.\")",
+             Texts({{"kA", "One.", "kinds.idl:4"}})},
+        Case{"an escaped quote", R"(    kA = 1,  // helpstring("A \"quoted\" word // not a comment."))",
+             Texts({{"kA", R"(A "quoted" word // not a comment.)", "kinds.idl:4"}})},
+        Case{"backslashes", R"(    kA = 1,  // helpstring("C:\\Reports\\ \n\t\x41\'\0"))",
+             Texts({{"kA", R"(C:\Reports\ \n\t\x41\'\0)", "kinds.idl:4"}})},
+        Case{"letters beyond ASCII", "    kA = 1,  // helpstring(\"Caf\xC3\xA9 or caf\xE9.\")",
+             Texts({{"kA", "Caf\xC3\xA9 or caf\xE9.", "kinds.idl:4"}})},
+        Case{"white space where IDL allows it", "\tkA=1,//helpstring ( \"One.\" )  \r",
+             Texts({{"kA", "One.", "kinds.idl:4"}})},
+        Case{"a comment that only speaks of the form",
+             "    // A constant gives its text as // helpstring(\"...\").\n    kA = 0  // helpstrings are below",
+             Texts({})},
+        Case{"two constants on one line", "    kA = 0, kB = 1,  // helpstring(\"Both?\")",
+             Error("kinds.idl:4: the help string stands on more than one constant: kA, kB")},
+        Case{"text after the closing parenthesis", "    kA = 0,  // helpstring(\"Zero.\") or none",
+             Error("kinds.idl:4: text follows the closing parenthesis of the help string")},
+        Case{"a string that does not end", R"(    kA = 0,  // helpstring("Zero.\"))",
+             Error("kinds.idl:4: the help string does not end")},
+        Case{"no parenthesis", "    kA = 0,  // helpstring \"Zero.\"",
+             Error("kinds.idl:4: the help string is not of the form // helpstring(\"...\")")},
+        Case{"no string", "    kA = 0,  // helpstring(Zero.)",
+             Error("kinds.idl:4: the help string is not of the form // helpstring(\"...\")")},
+        Case{"a line of its own", "    // helpstring(\"Zero.\")\n    kA = 0",
+             Error("kinds.idl:4: the help string stands on no enumeration constant")},
+        Case{"the line that closes the enumeration", "    kA = 0\n} Kind;  // helpstring(\"Zero.\")\nenum Other {",
+             Error("kinds.idl:5: the help string stands on no enumeration constant")},
+        Case{"a method", "    kA = 0\n} Kind;\ninterface IGo { HRESULT Go(); }  // helpstring(\"Go.\")\nenum Other {",
+             Error("kinds.idl:6: the help string stands on no enumeration constant")},
+    };
+    for (const Case& test : cases) {
+        const IdlFile file = Kinds(test.constants);
+        EXPECT_EQ(Read(std::span(&file, 1)), test.expected) << test.what;
+    }
+}
+
+TEST(HelpComments, GiveAConstantOneTextInAllTheFiles) {
+    const std::array files = {Kinds("    kA = 0  // helpstring(\"Zero.\")"),
+                              IdlFile{"other.idl", "enum Other\n{\n    kA = 0  // helpstring(\"None.\")\n};\n"}};
+    EXPECT_EQ(Read(files), Error("other.idl:3: kA has a help string already, at kinds.idl:4"));
+}
+
+}  // namespace
+}  // namespace test
+}  // namespace tarnel

@@ -1,0 +1,38 @@
+// Reads the help strings that the IDL gives enumeration constants in comments, since widl takes no `helpstring`
+// attribute there:
+//
+//     ztSortDirectionAscendingOrder = 0,  // helpstring("Ascending order.")
+//
+// A comment whose text begins with the word `helpstring` is one of these. It must be well-formed and stand on the
+// line of exactly one constant; anything else stops the build with the file and the line, rather than losing or
+// misplacing a text.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tarnel {
+
+struct IdlFile {
+    std::string name;  ///< As the messages give it.
+    std::string text;  ///< The bytes of the file.
+};
+
+struct ConstantHelp {
+    std::string constant;
+    /// The bytes that widl would store for the string of a `helpstring` attribute: `\\` and `\"` stand for the
+    /// character that they escape, any other backslash is kept with the character after it, and every other byte,
+    /// one beyond ASCII too, is itself.
+    std::string text;
+    std::string place;  ///< "file:line".
+
+    friend bool operator==(const ConstantHelp&, const ConstantHelp&) = default;
+};
+
+/// The help strings of the files' constants, in their order. Throws std::runtime_error, naming the file and the line,
+/// for a help comment that is not well-formed, that stands on no constant or on more than one, or for a constant
+/// that is given two.
+std::vector<ConstantHelp> ReadConstantHelp(std::span<const IdlFile> files);
+
+}  // namespace tarnel
