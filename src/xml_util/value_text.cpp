@@ -60,13 +60,12 @@ bool ReadsBackAs(const Bstr& text, double real) noexcept {
     return SUCCEEDED(LyFormat::ParseDouble(text.View(), kNeutralLocale, read)) && read == real;
 }
 
-// The text of OLE Automation's conversion, which is printf's "%.7G" of a VT_R4 and "%.15G" of a VT_R8, made as that is
-// but many times quicker. OLE has no text for the infinities and NaN, and its 15 digits do not bring every double
-// back: such a double gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8 anyway.
-Bstr RealToText(const VARIANT& value) {
+// The text of OLE Automation's conversion of a double, which is printf's "%.15G", made as that is but many times
+// quicker. OLE has no text for the infinities and NaN, and its 15 digits do not bring every double back: such a double
+// gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8, so it is written as the double that
+// it stands for: OLE's 7 digits of a single would often read back as another number.
+Bstr RealToText(double real) {
     using Ombrel201::NeutralString::FromNumber;
-    if (value.vt == VT_R4) return Bstr(FromNumber(value.fltVal, 7));
-    const double real = value.dblVal;
     Bstr text(FromNumber(real));
     for (int digits = 16; std::isfinite(real) && !ReadsBackAs(text, real) && digits <= 17; ++digits) {
         text = Bstr(FromNumber(real, digits));
@@ -100,8 +99,8 @@ Bstr ValueToText(const VARIANT& value) {
     case VT_NULL: return {};
     case VT_BSTR: return Bstr::Copy(value.bstrVal);
     case VT_I4: return Bstr(Ombrel201::NeutralString::FromNumber(value.lVal));
-    case VT_R4:
-    case VT_R8: return RealToText(value);
+    case VT_R4: return RealToText(value.fltVal);
+    case VT_R8: return RealToText(value.dblVal);
     case VT_DATE: return DateToText(value.date);
     default: return TakeText(Convert(value, VT_BSTR));
     }

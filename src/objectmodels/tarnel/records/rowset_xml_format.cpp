@@ -89,7 +89,9 @@ BSTR ValueToText(const VARIANT& value, Bstr& buffer) {
     case VT_BSTR: return value.bstrVal;
     case VT_BOOL: return (value.boolVal ? kTrue : kFalse).Get();
     case kByteArray: buffer = BinaryToBase64(value.parray); break;
-    // As the other XML writes it, in as many digits as it takes to read back the same double.
+    // As the other XML writes them: a real as the double that it is, in as many digits as it takes to read back the
+    // same.
+    case VT_R4:
     case VT_R8: buffer = _xml_util::ValueToText(value); break;
     default: Check(VariantUtil::FormatFieldValue(value, buffer)); break;
     }

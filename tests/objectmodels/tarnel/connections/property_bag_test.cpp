@@ -248,6 +248,47 @@ TEST(PropertyBagXml, HasThisFormInACollection) {
         </PropertyBag>)");
 }
 
+/// The keys of a bag made from a list: "a", "b", ...
+Bstr KeyOf(size_t position) {
+    return Bstr(std::wstring(1, static_cast<wchar_t>(L'a' + position)));
+}
+
+std::wstring PropertyXml(const Bstr& key, const wchar_t* type, std::wstring_view text) {
+    return L"<Property><Name>" + std::wstring(key.View()) + L"</Name><Value VariantType='" + type + L"'>" +
+           std::wstring(text) + L"</Value></Property>";
+}
+
+// The format has one real type, so a single loads as the double that it stands for, and is written as that.
+TEST(PropertyBagXml, WritesASingleAsTheDoubleThatItStandsFor) {
+    const std::pair<float, const wchar_t*> singles[] = {
+        {0.1F, L"0.10000000149011612"},
+        {1.0F / 3, L"0.3333333432674408"},
+        {2.0F / 7, L"0.2857142984867096"},
+        {-7444200.5F, L"-7444200.5"},  // Halfway between two texts of 7 digits.
+        {std::numeric_limits<float>::max(), L"3.4028234663852886E+38"},
+        {std::numeric_limits<float>::denorm_min(), L"1.401298464324817E-45"},
+        {2.5F, L"2.5"},
+    };
+    const auto bag = BagOf({});
+    std::wstring xml;
+    for (size_t i = 0; i < std::size(singles); ++i) {
+        Variant value = Variant::Zeroed(VT_R4);
+        value.fltVal = singles[i].first;
+        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), value));
+        xml += PropertyXml(KeyOf(i), L"Double", singles[i].second);
+    }
+    ExpectXmlForm(bag.Get(), xml);
+
+    for (const XmlPath path : kBothPaths) {
+        const auto read = BagOf({});
+        ASSERT_OK(LoadMembers(path, read.Get(), xml));
+        for (size_t i = 0; i < std::size(singles); ++i) {
+            EXPECT_EQ(Fetch(read, &Bag::get_Item, KeyOf(i).Get()), Variant(static_cast<double>(singles[i].first)))
+                << singles[i].second << " on " << testing::PrintToString(path);
+        }
+    }
+}
+
 TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
     const std::wstring first = L"<Property><Name>Key</Name><Value VariantType='String'>1</Value></Property>";
     const std::wstring again = L"<Property><Name>KEY</Name><Value VariantType='String'>2</Value></Property>";
