@@ -102,6 +102,10 @@ Bstr ValueToText(const VARIANT& value) {
     case VT_R4: return RealToText(value.fltVal);
     case VT_R8: return RealToText(value.dblVal);
     case VT_DATE: return DateToText(value.date);
+    case VT_DECIMAL:
+        // OLE's text drops the trailing zeros and the sign of zero, which the decimal's bits keep.
+        if (const auto text = Ombrel201::NeutralString::FromNumber(value.decVal)) return Bstr(*text);
+        [[fallthrough]];  // So that OLE refuses what it cannot convert.
     default: return TakeText(Convert(value, VT_BSTR));
     }
 }
@@ -111,9 +115,14 @@ Variant TextToValue(std::wstring_view text, VARTYPE type) {
     Variant value = Variant::Zeroed(type);
     if (text.empty() || type == VT_EMPTY || type == VT_NULL) return value;
     if (type == VT_DATE) return TextToDate(text);
-    // Our own parsers are far quicker than OLE Automation's, and know "INF", "-INF" and "NaN".
+    // Our own parsers are far quicker than OLE Automation's, know "INF", "-INF" and "NaN", and give a decimal the
+    // scale and sign of its text.
     if (type == VT_I4 && SUCCEEDED(LyFormat::ParseLong(text, kNeutralLocale, value.lVal))) return value;
     if (type == VT_R8 && SUCCEEDED(LyFormat::ParseDouble(text, kNeutralLocale, value.dblVal))) return value;
+    if (type == VT_DECIMAL && SUCCEEDED(Ombrel201::NeutralString::ToNumber(text, value.decVal))) {
+        value.vt = VT_DECIMAL;  // Again, as the decimal overlaps it.
+        return value;
+    }
     return Convert(Variant(Bstr(text)), type);
 }
 

@@ -137,15 +137,6 @@ TEST(PropertyBag, RefusesTextsOutOfRangeAsTextsThatDoNotConvert) {
     EXPECT_EQ(real, 7);
 }
 
-/// `digits` / 10^`scale`, kept at that scale.
-Variant DecimalOf(long long digits, BYTE scale) {
-    Variant value;
-    Check(VarDecFromI8(digits, &value.decVal));
-    value.decVal.scale = scale;
-    value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
-    return value;
-}
-
 TEST(PropertyBag, DecimalsAreEqualOnlyInEveryBit) {
     const auto bag = BagOf({{L"amount", DecimalOf(1, 0)}});
     EXPECT_TRUE(Fetch(bag, &Bag::Equals, BagOf({{L"amount", DecimalOf(1, 0)}}).Get()));
@@ -256,6 +247,69 @@ Bstr KeyOf(size_t position) {
 std::wstring PropertyXml(const Bstr& key, const wchar_t* type, std::wstring_view text) {
     return L"<Property><Name>" + std::wstring(key.View()) + L"</Name><Value VariantType='" + type + L"'>" +
            std::wstring(text) + L"</Value></Property>";
+}
+
+// Decimals are equal only in every bit, so their text keeps the scale and the sign of zero, which OLE's text drops.
+TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
+    Variant largest = DecimalOf(0, 28, true);  // The widest mantissa at the largest scale.
+    largest.decVal.Hi32 = ~0UL;
+    largest.decVal.Lo64 = ~0ULL;
+    const std::pair<Variant, const wchar_t*> decimals[] = {
+        {DecimalOf(10, 1), L"1.0"},
+        {DecimalOf(150, 2), L"1.50"},
+        {DecimalOf(20, 1), L"2.0"},
+        {DecimalOf(0, 0, true), L"-0"},
+        {DecimalOf(-1250, 2), L"-12.50"},
+        {DecimalOf(0, 3), L"0.000"},
+        {DecimalOf(-5, 4), L"-0.0005"},
+        {DecimalOf(1234567, 0), L"1234567"},
+        {largest, L"-7.9228162514264337593543950335"},
+    };
+    const auto bag = BagOf({});
+    std::wstring xml;
+    for (size_t i = 0; i < std::size(decimals); ++i) {
+        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), decimals[i].first));
+        xml += PropertyXml(KeyOf(i), L"Decimal", decimals[i].second);
+    }
+    ExpectXmlForm(bag.Get(), xml);
+
+    // Other writers' texts: with the scale and sign that they show, or else as OLE reads them, or refuses them.
+    struct Read {
+        HRESULT result;
+        Variant value;
+    };
+    const auto ole = [](const wchar_t* text) {
+        Read read{S_OK, Variant::Zeroed(VT_DECIMAL)};
+        read.result = VarDecFromStr(const_cast<wchar_t*>(text), 2057, 0, &read.value.decVal);
+        read.value.vt = VT_DECIMAL;
+        return read;
+    };
+    Variant widest = DecimalOf(0, 0);
+    widest.decVal.Hi32 = ~0UL;
+    widest.decVal.Lo64 = ~0ULL;
+    const std::pair<const wchar_t*, Read> texts[] = {
+        {L"+0.50", {S_OK, DecimalOf(50, 2)}},
+        {L"-0.0", {S_OK, DecimalOf(0, 1, true)}},
+        {L"007.", {S_OK, DecimalOf(7, 0)}},
+        {L".25", {S_OK, DecimalOf(25, 2)}},
+        {L"79228162514264337593543950335", {S_OK, widest}},
+        {L"1.5E+3", ole(L"1.5E+3")},
+        {L"1,000.5", ole(L"1,000.5")},
+        {L"0.12345678901234567890123456789", ole(L"0.12345678901234567890123456789")},
+        {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},
+        {L"1.2.3", ole(L"1.2.3")},
+    };
+    for (const XmlPath path : kBothPaths) {
+        for (const auto& [text, expected] : texts) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " on " << testing::PrintToString(path));
+            const auto read = BagOf({});
+            const HRESULT result = LoadMembers(path, read.Get(), PropertyXml(Bstr(L"d"), L"Decimal", text));
+            EXPECT_HR(result, expected.result);
+            if (SUCCEEDED(result) && SUCCEEDED(expected.result)) {
+                EXPECT_EQ(ValueOf(read, L"d"), expected.value);
+            }
+        }
+    }
 }
 
 // The format has one real type, so a single loads as the double that it stands for, and is written as that.

@@ -203,8 +203,8 @@ TEST(RowsetSaving, WritesDoublesThatReadBackAsThemselves) {
     }
 }
 
-// A single loads as a double, so it is written as the double that it stands for.
-TEST(RowsetSaving, WritesSinglesThatReadBackAsThemselves) {
+// A single loads as a double, so it is written as the double that it stands for; a decimal keeps its scale and sign.
+TEST(RowsetSaving, WritesSinglesAndDecimalsThatReadBackAsThemselves) {
     const auto single = [](float number) {
         Variant value = Variant::Zeroed(VT_R4);
         value.fltVal = number;
@@ -220,6 +220,10 @@ TEST(RowsetSaving, WritesSinglesThatReadBackAsThemselves) {
         {ztFieldValueTypeNumberField, single(1.0F / 3), L"0.3333333432674408", Variant(0.3333333432674407958984375)},
         {ztFieldValueTypeNumberField, single(2.0F / 7), L"0.2857142984867096", Variant(0.2857142984867095947265625)},
         {ztFieldValueTypeNumberField, single(-7444200.5F), L"-7444200.5", Variant(-7444200.5)},
+        {ztFieldValueTypeDecimalField, DecimalOf(150, 2), L"1.50", DecimalOf(150, 2)},
+        {ztFieldValueTypeDecimalField, DecimalOf(10, 1), L"1.0", DecimalOf(10, 1)},
+        {ztFieldValueTypeDecimalField, DecimalOf(0, 0, true), L"-0", DecimalOf(0, 0, true)},
+        {ztFieldValueTypeDecimalField, DecimalOf(-1250, 2), L"-12.50", DecimalOf(-1250, 2)},
     };
     for (const auto& [type, value, text, loaded] : cases) {
         ExpectWrittenAndLoaded(type, value, text, loaded);
