@@ -100,8 +100,9 @@ HRESULT ToNumber(std::wstring_view text, DECIMAL& value) {
     const bool negative = text.starts_with(L'-');
     if (negative) text.remove_prefix(1);
     const size_t point = text.find(L'.');
-    const size_t places = point == text.npos ? 0 : text.size() - point - 1;
-    if (text.size() == (point == text.npos ? 0 : 1) || places > kLargestScale) return E_FAIL;
+    const bool hasPoint = point != text.npos;
+    const size_t places = hasPoint ? text.size() - point - 1 : 0;
+    if (text.size() == size_t{hasPoint} || places > kLargestScale) return E_FAIL;  // No digits, or too many places.
 
     Mantissa mantissa = 0;
     for (size_t i = 0; i < text.size(); ++i) {
