@@ -265,15 +265,6 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {DecimalOf(1234567, 0), L"1234567"},
         {largest, L"-7.9228162514264337593543950335"},
     };
-    const auto bag = BagOf({});
-    std::wstring xml;
-    for (size_t i = 0; i < std::size(decimals); ++i) {
-        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), decimals[i].first));
-        xml += PropertyXml(KeyOf(i), L"Decimal", decimals[i].second);
-    }
-    ExpectXmlForm(bag.Get(), xml);
-
-    // Other writers' texts: with the scale and sign that they show, or else as OLE reads them, or refuses them.
     struct Read {
         HRESULT result;
         Variant value;
@@ -284,6 +275,20 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         read.value.vt = VT_DECIMAL;
         return read;
     };
+    const auto bag = BagOf({});
+    std::wstring xml;
+    for (size_t i = 0; i < std::size(decimals); ++i) {
+        const auto& [value, text] = decimals[i];
+        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), value));
+        xml += PropertyXml(KeyOf(i), L"Decimal", text);
+        // OLE reads the same number from it, if not at the same scale.
+        Read read = ole(text);
+        EXPECT_HR(read.result, S_OK) << text;
+        EXPECT_EQ(VarDecCmp(&read.value.decVal, const_cast<DECIMAL*>(&value.decVal)), VARCMP_EQ) << text;
+    }
+    ExpectXmlForm(bag.Get(), xml);
+
+    // Other writers' texts: with the scale and sign that they show, or else as OLE reads them, or refuses them.
     Variant widest = DecimalOf(0, 0);
     widest.decVal.Hi32 = ~0UL;
     widest.decVal.Lo64 = ~0ULL;
