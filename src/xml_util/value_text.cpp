@@ -60,13 +60,12 @@ bool ReadsBackAs(const Bstr& text, double real) noexcept {
     return SUCCEEDED(LyFormat::ParseDouble(text.View(), kNeutralLocale, read)) && read == real;
 }
 
-// The text of OLE Automation's conversion, which is printf's "%.7G" of a VT_R4 and "%.15G" of a VT_R8, made as that is
-// but many times quicker. OLE has no text for the infinities and NaN, and its 15 digits do not bring every double
-// back: such a double gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8 anyway.
-Bstr RealToText(const VARIANT& value) {
+// The text of OLE Automation's conversion of a double, which is printf's "%.15G", made as that is but many times
+// quicker. OLE has no text for the infinities and NaN, and its 15 digits do not bring every double back: such a double
+// gets the fewest digits that do, in the same form. A VT_R4 comes back as a VT_R8, so it is written as the double that
+// it stands for: OLE's 7 digits of a single would often read back as another number.
+Bstr RealToText(double real) {
     using Ombrel201::NeutralString::FromNumber;
-    if (value.vt == VT_R4) return Bstr(FromNumber(value.fltVal, 7));
-    const double real = value.dblVal;
     Bstr text(FromNumber(real));
     for (int digits = 16; std::isfinite(real) && !ReadsBackAs(text, real) && digits <= 17; ++digits) {
         text = Bstr(FromNumber(real, digits));
@@ -100,9 +99,13 @@ Bstr ValueToText(const VARIANT& value) {
     case VT_NULL: return {};
     case VT_BSTR: return Bstr::Copy(value.bstrVal);
     case VT_I4: return Bstr(Ombrel201::NeutralString::FromNumber(value.lVal));
-    case VT_R4:
-    case VT_R8: return RealToText(value);
+    case VT_R4: return RealToText(value.fltVal);
+    case VT_R8: return RealToText(value.dblVal);
     case VT_DATE: return DateToText(value.date);
+    case VT_DECIMAL:
+        // OLE's text drops the trailing zeros and the sign of zero, which the decimal's bits keep.
+        if (const auto text = Ombrel201::NeutralString::FromNumber(value.decVal)) return Bstr(*text);
+        [[fallthrough]];  // So that OLE refuses what it cannot convert.
     default: return TakeText(Convert(value, VT_BSTR));
     }
 }
@@ -112,9 +115,14 @@ Variant TextToValue(std::wstring_view text, VARTYPE type) {
     Variant value = Variant::Zeroed(type);
     if (text.empty() || type == VT_EMPTY || type == VT_NULL) return value;
     if (type == VT_DATE) return TextToDate(text);
-    // Our own parsers are far quicker than OLE Automation's, and know "INF", "-INF" and "NaN".
+    // Our own parsers are far quicker than OLE Automation's, know "INF", "-INF" and "NaN", and give a decimal the
+    // scale and sign of its text.
     if (type == VT_I4 && SUCCEEDED(LyFormat::ParseLong(text, kNeutralLocale, value.lVal))) return value;
     if (type == VT_R8 && SUCCEEDED(LyFormat::ParseDouble(text, kNeutralLocale, value.dblVal))) return value;
+    if (type == VT_DECIMAL && SUCCEEDED(Ombrel201::NeutralString::ToNumber(text, value.decVal))) {
+        value.vt = VT_DECIMAL;  // Again, as the decimal overlaps it.
+        return value;
+    }
     return Convert(Variant(Bstr(text)), type);
 }
 

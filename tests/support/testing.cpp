@@ -51,6 +51,15 @@ Variant VariantOf(VARTYPE type, const wchar_t* text) {
     return value;
 }
 
+Variant DecimalOf(long long digits, BYTE scale, bool negative) {
+    Variant value;
+    Check(VarDecFromI8(digits, &value.decVal));
+    value.decVal.scale = scale;
+    if (negative) value.decVal.sign = DECIMAL_NEG;
+    value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
+    return value;
+}
+
 VARIANT ByReference(VARIANT& value) {
     VARIANT reference{};
     reference.vt = VT_BYREF | VT_VARIANT;

@@ -88,6 +88,10 @@ ComPtr<Collection> CollectionOf(REFCLSID clsid, const Items&... items) {
 /// A VARIANT of any type that OLE Automation can convert the text to: `VariantOf(VT_CY, L"12.5")`.
 Variant VariantOf(VARTYPE type, const wchar_t* text);
 
+/// `digits` / 10^`scale`, kept at that scale, which OLE Automation's conversion of a text may not keep. `negative`
+/// gives a zero its sign.
+Variant DecimalOf(long long digits, BYTE scale, bool negative = false);
+
 /// A VARIANT that refers to another, which is how a script passes its variables.
 VARIANT ByReference(VARIANT& value);
 

@@ -91,16 +91,11 @@ TEST(DomVariants, LoadFromOtherSpellings) {
     EXPECT_TRUE(std::isnan(ReadVariantElement(notANumber, kName).dblVal));
 }
 
-// Stored files have reals in the form of OLE Automation's own conversion, which the writer no longer calls.
+// Stored files have doubles in the form of OLE Automation's own conversion, which the writer no longer calls. (A
+// single is written as the double that it stands for, since it loads as that.)
 TEST(DomVariants, RealsThatReadBackInFifteenDigitsHaveTheTextOfOle) {
-    std::vector<Variant> reals;
-    for (const double real : {0.1, -2.5, 1234567.125, 1e15, 1.5e-5, 1e-4, -0.0, 1e300, 123456789012345.0}) {
-        reals.emplace_back(real);
-    }
-    for (const wchar_t* single : {L"0.1", L"-3.25E+30", L"1E-7"}) {
-        reals.push_back(VariantOf(VT_R4, single));
-    }
-    for (Variant real : reals) {
+    for (const double number : {0.1, -2.5, 1234567.125, 1e15, 1.5e-5, 1e-4, -0.0, 1e300, 123456789012345.0}) {
+        Variant real(number);
         Variant ole;
         ASSERT_OK(VariantChangeTypeEx(&ole, &real, 2057, 0, VT_BSTR));
         Parent parent;

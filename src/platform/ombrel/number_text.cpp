@@ -8,6 +8,11 @@
 namespace tarnel::Ombrel201 {
 namespace {
 
+/// What a decimal can hold: a mantissa of 96 bits and up to 28 places after the point.
+using Mantissa = unsigned __int128;
+constexpr Mantissa kMantissaLimit = Mantissa{1} << 96;
+constexpr BYTE kLargestScale = 28;
+
 /// Rounded to 15 digits, anything larger would be out of range when it is read back.
 constexpr double kLargestWrittenIn15Digits = 1.79769313486231e308;
 
@@ -69,12 +74,49 @@ std::wstring FromNumber(double value, int significantDigits) {
     return {digits, end};
 }
 
+std::optional<std::wstring> FromNumber(const DECIMAL& value) {
+    if (value.scale > kLargestScale || (value.sign & ~DECIMAL_NEG) != 0) return std::nullopt;
+    Mantissa mantissa = Mantissa{value.Hi32} << 64 | value.Lo64;
+    std::wstring digits;
+    do {
+        digits.push_back(static_cast<wchar_t>(L'0' + static_cast<int>(mantissa % 10)));
+        mantissa /= 10;
+    } while (mantissa != 0 || digits.size() <= value.scale);
+    if (value.scale > 0) digits.insert(value.scale, 1, L'.');
+    if (value.sign & DECIMAL_NEG) digits.push_back(L'-');
+    return std::wstring(digits.rbegin(), digits.rend());
+}
+
 HRESULT ToNumber(std::wstring_view text, long long& value) {
     return Parse(text, value);
 }
 
 HRESULT ToNumber(std::wstring_view text, double& value) {
     return Parse(text, value);
+}
+
+HRESULT ToNumber(std::wstring_view text, DECIMAL& value) {
+    text = BareNumber(text);
+    const bool negative = text.starts_with(L'-');
+    if (negative) text.remove_prefix(1);
+    const size_t point = text.find(L'.');
+    const bool hasPoint = point != text.npos;
+    const size_t places = hasPoint ? text.size() - point - 1 : 0;
+    if (text.size() == size_t{hasPoint} || places > kLargestScale) return E_FAIL;  // No digits, or too many places.
+
+    Mantissa mantissa = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (text[i] < L'0' || text[i] > L'9') return E_FAIL;
+        mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - L'0');
+        if (mantissa >= kMantissaLimit) return E_FAIL;
+    }
+    value = DECIMAL{};
+    value.scale = static_cast<BYTE>(places);
+    value.sign = negative ? DECIMAL_NEG : 0;
+    value.Hi32 = static_cast<ULONG>(mantissa >> 64);
+    value.Lo64 = static_cast<ULONGLONG>(mantissa);
+    return S_OK;
 }
 
 }  // namespace NeutralString

@@ -3,10 +3,12 @@
 #pragma once
 
 #include <windows.h>
+#include <wtypes.h>
 
 #include <charconv>
 #include <concepts>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,9 +26,18 @@ std::wstring FromNumber(std::integral auto value) {
 /// With 17 digits every double reads back as itself.
 std::wstring FromNumber(double value, int significantDigits = 15);
 
+/// A decimal's digits with as many after the point as its scale, and "-" for a negative, zero included: "1.50",
+/// "-0", "0.000". None for a decimal that OLE Automation would refuse (a scale above 28, or stray bits in the sign).
+std::optional<std::wstring> FromNumber(const DECIMAL& value);
+
 /// Read what FromNumber writes, and allow a plus sign and surrounding white space.
 HRESULT ToNumber(std::wstring_view text, long long& value);
 HRESULT ToNumber(std::wstring_view text, double& value);
+
+/// Only digits with an optional point, so that the decimal keeps the scale and the sign that the text shows: "1.50" has
+/// scale 2, "-0" is a negative zero. Any other text, and one that the 96 bits and 28 places of a decimal could hold
+/// only rounded, gives E_FAIL: OLE Automation's conversion reads those.
+HRESULT ToNumber(std::wstring_view text, DECIMAL& value);
 
 }  // namespace NeutralString
 

@@ -64,6 +64,12 @@ HRESULT ParseFloat(std::wstring_view text, LCID locale, float& value) {
     return std::isinf(value) && !std::isinf(number) ? DISP_E_OVERFLOW : S_OK;
 }
 
+HRESULT ParseDecimal(const wchar_t* text, LCID locale, DECIMAL& value) {
+    // Neutrally the decimal keeps the scale and the sign that its text shows, which OLE Automation's may not.
+    if (locale == kNeutralLocale && SUCCEEDED(NeutralString::ToNumber(text, value))) return S_OK;
+    return VarDecFromStr(const_cast<wchar_t*>(text), ForAutomation(locale), 0, &value);
+}
+
 std::optional<bool> NeutralBooleanWord(const wchar_t* text) noexcept {
     static constexpr std::pair<const wchar_t*, bool> kWords[] = {
         {L"1", true}, {L"-1", true}, {L"true", true}, {L"yes", true}, {L"0", false}, {L"false", false}, {L"no", false},
@@ -108,7 +114,7 @@ HRESULT ParseMember(VARTYPE type, const wchar_t* text, LCID locale, VARIANT& val
     case VT_R4: return ParseFloat(text, locale, value.fltVal);
     case VT_R8: return LyFormat::ParseDouble(text, locale, value.dblVal);
     case VT_DATE: return LyFormat::ParseDateTime(text, locale, value.date);
-    case VT_DECIMAL: return VarDecFromStr(const_cast<wchar_t*>(text), ForAutomation(locale), 0, &value.decVal);
+    case VT_DECIMAL: return ParseDecimal(text, locale, value.decVal);
     case VT_BOOL: return ParseBoolean(text, locale, value.boolVal);
     default: return DISP_E_TYPEMISMATCH;
     }

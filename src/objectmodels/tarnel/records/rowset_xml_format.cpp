@@ -89,8 +89,11 @@ BSTR ValueToText(const VARIANT& value, Bstr& buffer) {
     case VT_BSTR: return value.bstrVal;
     case VT_BOOL: return (value.boolVal ? kTrue : kFalse).Get();
     case kByteArray: buffer = BinaryToBase64(value.parray); break;
-    // As the other XML writes it, in as many digits as it takes to read back the same double.
-    case VT_R8: buffer = _xml_util::ValueToText(value); break;
+    // As the other XML writes them: a real as the double that it is, in as many digits as it takes to read back the
+    // same, and a decimal with its scale and sign.
+    case VT_R4:
+    case VT_R8:
+    case VT_DECIMAL: buffer = _xml_util::ValueToText(value); break;
     default: Check(VariantUtil::FormatFieldValue(value, buffer)); break;
     }
     return buffer.Get();

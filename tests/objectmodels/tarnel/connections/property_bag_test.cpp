@@ -137,15 +137,6 @@ TEST(PropertyBag, RefusesTextsOutOfRangeAsTextsThatDoNotConvert) {
     EXPECT_EQ(real, 7);
 }
 
-/// `digits` / 10^`scale`, kept at that scale.
-Variant DecimalOf(long long digits, BYTE scale) {
-    Variant value;
-    Check(VarDecFromI8(digits, &value.decVal));
-    value.decVal.scale = scale;
-    value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
-    return value;
-}
-
 TEST(PropertyBag, DecimalsAreEqualOnlyInEveryBit) {
     const auto bag = BagOf({{L"amount", DecimalOf(1, 0)}});
     EXPECT_TRUE(Fetch(bag, &Bag::Equals, BagOf({{L"amount", DecimalOf(1, 0)}}).Get()));
@@ -288,6 +279,115 @@ TEST(PropertyBagXml, HasThisFormInACollection) {
         <PropertyBag xsi:type='BrimvaleReports.PropertyBag' version='2'>
             <Property><Name>a</Name><Value VariantType='String'>x</Value></Property>
         </PropertyBag>)");
+}
+
+/// The keys of a bag made from a list: "a", "b", ...
+Bstr KeyOf(size_t position) {
+    return Bstr(std::wstring(1, static_cast<wchar_t>(L'a' + position)));
+}
+
+std::wstring PropertyXml(const Bstr& key, const wchar_t* type, std::wstring_view text) {
+    return L"<Property><Name>" + std::wstring(key.View()) + L"</Name><Value VariantType='" + type + L"'>" +
+           std::wstring(text) + L"</Value></Property>";
+}
+
+// Decimals are equal only in every bit, so their text keeps the scale and the sign of zero, which OLE's text drops.
+TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
+    Variant largest = DecimalOf(0, 28, true);  // The widest mantissa at the largest scale.
+    largest.decVal.Hi32 = ~0UL;
+    largest.decVal.Lo64 = ~0ULL;
+    const std::pair<Variant, const wchar_t*> decimals[] = {
+        {DecimalOf(10, 1), L"1.0"},
+        {DecimalOf(150, 2), L"1.50"},
+        {DecimalOf(20, 1), L"2.0"},
+        {DecimalOf(0, 0, true), L"-0"},
+        {DecimalOf(-1250, 2), L"-12.50"},
+        {DecimalOf(0, 3), L"0.000"},
+        {DecimalOf(-5, 4), L"-0.0005"},
+        {DecimalOf(1234567, 0), L"1234567"},
+        {largest, L"-7.9228162514264337593543950335"},
+    };
+    struct Read {
+        HRESULT result;
+        Variant value;
+    };
+    const auto ole = [](const wchar_t* text) {
+        Read read{S_OK, Variant::Zeroed(VT_DECIMAL)};
+        read.result = VarDecFromStr(const_cast<wchar_t*>(text), 2057, 0, &read.value.decVal);
+        read.value.vt = VT_DECIMAL;
+        return read;
+    };
+    const auto bag = BagOf({});
+    std::wstring xml;
+    for (size_t i = 0; i < std::size(decimals); ++i) {
+        const auto& [value, text] = decimals[i];
+        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), value));
+        xml += PropertyXml(KeyOf(i), L"Decimal", text);
+        // OLE reads the same number from it, if not at the same scale.
+        Read read = ole(text);
+        EXPECT_HR(read.result, S_OK) << text;
+        EXPECT_EQ(VarDecCmp(&read.value.decVal, const_cast<DECIMAL*>(&value.decVal)), VARCMP_EQ) << text;
+    }
+    ExpectXmlForm(bag.Get(), xml);
+
+    // Other writers' texts: with the scale and sign that they show, or else as OLE reads them, or refuses them.
+    Variant widest = DecimalOf(0, 0);
+    widest.decVal.Hi32 = ~0UL;
+    widest.decVal.Lo64 = ~0ULL;
+    const std::pair<const wchar_t*, Read> texts[] = {
+        {L"+0.50", {S_OK, DecimalOf(50, 2)}},
+        {L"-0.0", {S_OK, DecimalOf(0, 1, true)}},
+        {L"007.", {S_OK, DecimalOf(7, 0)}},
+        {L".25", {S_OK, DecimalOf(25, 2)}},
+        {L"79228162514264337593543950335", {S_OK, widest}},
+        {L"1.5E+3", ole(L"1.5E+3")},
+        {L"1,000.5", ole(L"1,000.5")},
+        {L"0.12345678901234567890123456789", ole(L"0.12345678901234567890123456789")},
+        {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},
+        {L"1.2.3", ole(L"1.2.3")},
+    };
+    for (const XmlPath path : kBothPaths) {
+        for (const auto& [text, expected] : texts) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " on " << testing::PrintToString(path));
+            const auto read = BagOf({});
+            const HRESULT result = LoadMembers(path, read.Get(), PropertyXml(Bstr(L"d"), L"Decimal", text));
+            EXPECT_HR(result, expected.result);
+            if (SUCCEEDED(result) && SUCCEEDED(expected.result)) {
+                EXPECT_EQ(ValueOf(read, L"d"), expected.value);
+            }
+        }
+    }
+}
+
+// The format has one real type, so a single loads as the double that it stands for, and is written as that.
+TEST(PropertyBagXml, WritesASingleAsTheDoubleThatItStandsFor) {
+    const std::pair<float, const wchar_t*> singles[] = {
+        {0.1F, L"0.10000000149011612"},
+        {1.0F / 3, L"0.3333333432674408"},
+        {2.0F / 7, L"0.2857142984867096"},
+        {-7444200.5F, L"-7444200.5"},  // Halfway between two texts of 7 digits.
+        {std::numeric_limits<float>::max(), L"3.4028234663852886E+38"},
+        {std::numeric_limits<float>::denorm_min(), L"1.401298464324817E-45"},
+        {2.5F, L"2.5"},
+    };
+    const auto bag = BagOf({});
+    std::wstring xml;
+    for (size_t i = 0; i < std::size(singles); ++i) {
+        Variant value = Variant::Zeroed(VT_R4);
+        value.fltVal = singles[i].first;
+        ASSERT_OK(bag->put_Item(KeyOf(i).Get(), value));
+        xml += PropertyXml(KeyOf(i), L"Double", singles[i].second);
+    }
+    ExpectXmlForm(bag.Get(), xml);
+
+    for (const XmlPath path : kBothPaths) {
+        const auto read = BagOf({});
+        ASSERT_OK(LoadMembers(path, read.Get(), xml));
+        for (size_t i = 0; i < std::size(singles); ++i) {
+            EXPECT_EQ(Fetch(read, &Bag::get_Item, KeyOf(i).Get()), Variant(static_cast<double>(singles[i].first)))
+                << singles[i].second << " on " << testing::PrintToString(path);
+        }
+    }
 }
 
 TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {

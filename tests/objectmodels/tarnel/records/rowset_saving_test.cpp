@@ -170,6 +170,26 @@ TEST(RowsetSaving, WritesAValueByItsOwnType) {
     }
 }
 
+/// Expects the value's text in all three forms of a rowset with one column of the type, and the value that the two full
+/// forms load.
+void ExpectWrittenAndLoaded(ZtFieldValueTypeEnum type, const Variant& value, const wchar_t* text,
+                            const Variant& loaded) {
+    SCOPED_TRACE(testing::Message() << "the value written as " << text);
+    const auto rowset = NewRowset({{L"X", type, 8}}, {{0, {{value}}}});
+    const std::wstring dom = host::XmlOf(host::SaveToDom(rowset.Get(), nullptr).Get());
+    const std::wstring streamed = host::WriteXml(rowset.Get());
+    for (const std::wstring& xml : {PlainXml(rowset), dom, streamed}) {
+        EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text);
+    }
+    const Batches batches{{0, {{loaded}}}};
+    const auto fromDom = NewRowset();
+    host::LoadFromDom(fromDom.Get(), host::ParseDocument(dom).Get(), nullptr);
+    EXPECT_EQ(BatchesOf(fromDom), batches);
+    const auto fromStream = NewRowset();
+    host::ReadXml(fromStream.Get(), streamed);
+    EXPECT_EQ(BatchesOf(fromStream), batches);
+}
+
 // 15 digits where they read back exactly, else 16 or 17, as the rest of the library's XML has them.
 TEST(RowsetSaving, WritesDoublesThatReadBackAsThemselves) {
     const std::pair<double, const wchar_t*> cases[] = {
@@ -179,21 +199,35 @@ TEST(RowsetSaving, WritesDoublesThatReadBackAsThemselves) {
         {DBL_MAX, L"1.7976931348623157E+308"},
         {-DBL_MIN, L"-2.2250738585072014E-308"},
     };
-    const Columns number{{L"X", ztFieldValueTypeNumberField, 8}};
     for (const auto& [real, text] : cases) {
-        const Batches batches{{0, {{Variant(real)}}}};
-        const auto rowset = NewRowset(number, batches);
-        const std::wstring dom = host::XmlOf(host::SaveToDom(rowset.Get(), nullptr).Get());
-        const std::wstring streamed = host::WriteXml(rowset.Get());
-        for (const std::wstring& xml : {PlainXml(rowset), dom, streamed}) {
-            EXPECT_EQ(Between(xml, L"<z:row C0=\"", L"\""), text);
-        }
-        const auto fromDom = NewRowset();
-        host::LoadFromDom(fromDom.Get(), host::ParseDocument(dom).Get(), nullptr);
-        EXPECT_EQ(BatchesOf(fromDom), batches) << text;
-        const auto fromStream = NewRowset();
-        host::ReadXml(fromStream.Get(), streamed);
-        EXPECT_EQ(BatchesOf(fromStream), batches) << text;
+        ExpectWrittenAndLoaded(ztFieldValueTypeNumberField, Variant(real), text, Variant(real));
+    }
+}
+
+// A single loads as a double, so it is written as the double that it stands for; a decimal keeps its scale and sign.
+TEST(RowsetSaving, WritesSinglesAndDecimalsThatReadBackAsThemselves) {
+    const auto single = [](float number) {
+        Variant value = Variant::Zeroed(VT_R4);
+        value.fltVal = number;
+        return value;
+    };
+    const struct {
+        ZtFieldValueTypeEnum type;
+        Variant value;
+        const wchar_t* text;
+        Variant loaded;
+    } cases[] = {
+        {ztFieldValueTypeNumberField, single(0.1F), L"0.10000000149011612", Variant(0.100000001490116119384765625)},
+        {ztFieldValueTypeNumberField, single(1.0F / 3), L"0.3333333432674408", Variant(0.3333333432674407958984375)},
+        {ztFieldValueTypeNumberField, single(2.0F / 7), L"0.2857142984867096", Variant(0.2857142984867095947265625)},
+        {ztFieldValueTypeNumberField, single(-7444200.5F), L"-7444200.5", Variant(-7444200.5)},
+        {ztFieldValueTypeDecimalField, DecimalOf(150, 2), L"1.50", DecimalOf(150, 2)},
+        {ztFieldValueTypeDecimalField, DecimalOf(10, 1), L"1.0", DecimalOf(10, 1)},
+        {ztFieldValueTypeDecimalField, DecimalOf(0, 0, true), L"-0", DecimalOf(0, 0, true)},
+        {ztFieldValueTypeDecimalField, DecimalOf(-1250, 2), L"-12.50", DecimalOf(-1250, 2)},
+    };
+    for (const auto& [type, value, text, loaded] : cases) {
+        ExpectWrittenAndLoaded(type, value, text, loaded);
     }
 }
 
