@@ -88,11 +88,14 @@ auto CopyAt(const ComPtr<Collection>& copies, long position) {
     return copy;
 }
 
-/// Points one field reference of `copy` at the equivalent of the field that `source` refers to.
+/// Points one field reference of `copy` at the equivalent of the field that `source` refers to. A null reference is
+/// null in the copy already and is left alone: setting it is not always without effect, as a summary derives its type.
 template <class Owner>
 void RebindReference(Owner& source, Owner& copy, HRESULT (Owner::*getter)(IKPLField**),
                      HRESULT (Owner::*setter)(IKPLField*), CFieldMapContext& context) {
-    Check((copy.*setter)(context.FindEquivalentField(Fetch(source, getter).Get()).Get()));
+    if (const ComPtr<IKPLField> field = Fetch(source, getter)) {
+        Check((copy.*setter)(context.FindEquivalentField(field.Get()).Get()));
+    }
 }
 
 ComPtr<IKPLField> RebindSummaryField(IKPLField& field, CFieldMapContext& context) {

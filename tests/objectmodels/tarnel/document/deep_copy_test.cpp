@@ -26,9 +26,25 @@ Field FirstFieldOf(const ComPtr<IKPLFilter>& filter) {
     return Follow(ItemAt(filter, &IKPLFilter::get_FilterItems, 0), &IKPLFieldRangeFilterItem::get_RangeField);
 }
 
+/// The two ways to ask a document for a deep copy.
+enum class DeepCopyBy { clone, copyTo };
+
+ComPtr<IKPLDataDocument> DeepCopyOf(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way) {
+    if (way == DeepCopyBy::clone) return CloneOf(source);
+    auto target = Create<IKPLDataDocument>(CLSID_DataDocument);
+    Check(source->CopyTo(target.Get(), VARIANT_TRUE));
+    return target;
+}
+
+void ExpectEqualBothWays(const ComPtr<IKPLDataDocument>& source, const ComPtr<IKPLDataDocument>& copy) {
+    EXPECT_TRUE(Equal(source, copy));
+    EXPECT_TRUE(Equal(copy, source));
+}
+
 /// A deep copy of a document, and the ways into it.
 struct Copy {
-    explicit Copy(const ComPtr<IKPLDataDocument>& source) : document(CloneOf(source)) {}
+    explicit Copy(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way = DeepCopyBy::clone)
+        : document(DeepCopyOf(source, way)) {}
 
     Field Column(const wchar_t* alias, const wchar_t* name) const {
         return examples::FindColumn(document, alias, name);
@@ -195,6 +211,24 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
         EXPECT_EQ(copy.SortField(0), copy.Result(1));
         EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(1));
         EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.Result(1));
+    }
+}
+
+TEST_F(DeepCopy, KeepsTheTypeOfASummaryWithoutASummarizedField) {
+    const auto fresh = Create<IKPLField>(CLSID_SummaryField);
+    const auto typed = Create<IKPLField>(CLSID_SummaryField);
+    typed->put_Type(ztFieldValueTypeStringField);
+    typed->put_Length(20);
+    report.Show(fresh);
+    report.Show(typed);
+
+    for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
+        const Copy copy(report.Document(), way);
+        ExpectEqualBothWays(report.Document(), copy.document);
+        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Type), ztFieldValueTypeUnknownField);
+        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Length), 0);
+        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Type), ztFieldValueTypeStringField);
+        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Length), 20);
     }
 }
 
