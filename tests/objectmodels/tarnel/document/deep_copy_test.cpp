@@ -214,6 +214,35 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
     }
 }
 
+TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
+    for (const bool inFront : {false, true}) {
+        examples::ReportBuilder report(L"Report");
+        const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
+        const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
+        const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
+        // Nothing is set, so it has no formula form.
+        const auto halfMade = Create<IKPLField>(CLSID_SummaryField);
+        if (inFront) report.Show(halfMade);
+        const Field summary = report.AddSum(amount, report.GroupBy(date));
+        if (!inFront) report.Show(halfMade);
+        report.SortBy(summary, ztSortDirectionAscendingOrder);
+        report.SortBy(halfMade, ztSortDirectionDescendingOrder);
+        const size_t summaryAt = inFront ? 1 : 0;
+        const size_t halfMadeAt = inFront ? 0 : 1;
+
+        for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
+            SCOPED_TRACE(testing::Message()
+                         << "in front: " << inFront << ", by CopyTo: " << (way == DeepCopyBy::copyTo));
+            const Copy copy(report.Document(), way);
+            ExpectEqualBothWays(report.Document(), copy.document);
+            EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
+            EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
+            EXPECT_NE(copy.Result(summaryAt), summary);
+            EXPECT_NE(copy.Result(halfMadeAt), halfMade);
+        }
+    }
+}
+
 TEST_F(DeepCopy, KeepsTheTypeOfASummaryWithoutASummarizedField) {
     const auto fresh = Create<IKPLField>(CLSID_SummaryField);
     const auto typed = Create<IKPLField>(CLSID_SummaryField);
