@@ -186,7 +186,9 @@ CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinitio
       groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
       sourceGroups_(PlacedGroupsOf(source)),
       summaries_(Fetch(source, &IKPLDataDefinition::get_ResultFields),
-                 Fetch(target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField) {}
+                 Fetch(target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField),
+      runningTotals_(Fetch(source, &IKPLDataDefinition::get_RunningTotalFields),
+                     Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), ztFieldKindRunningTotalField) {}
 
 ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
@@ -194,7 +196,9 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     case ztFieldKindDBField: return FindDatabaseField(*field);
     case ztFieldKindFormulaField: return Found(FindFieldByName(formulaFields_, *field));
     case ztFieldKindParameterField: return Found(FindFieldByName(parameterFields_, *field));
-    case ztFieldKindRunningTotalField: return Found(FindFieldByName(runningTotalFields_, *field));
+    case ztFieldKindRunningTotalField:
+        if (auto runningTotal = runningTotals_.Find(*field)) return runningTotal;
+        return Found(FindFieldByName(runningTotalFields_, *field));
     case ztFieldKindSummaryField:
         if (auto resultField = summaries_.Find(*field)) return resultField;
         return RebindSummaryField(*field, *this);

@@ -23,7 +23,7 @@ struct Placed {
 };
 
 /// Tells which field of a copied collection stands for a field of its source. Fields of one kind that share a formula
-/// form differ in what the name leaves out (a summary's group options), so a field
+/// form differ in what the name leaves out (a summary's group options, a running total's summarized field), so a field
 /// is bound to the copy at its own place among its namesakes: the place of the field itself, else that of the first
 /// namesake equal to it both ways. A field whose formula form cannot be made has no namesakes: only it finds itself.
 class NamesakeCopies {
@@ -55,9 +55,9 @@ public:
     CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase);
 
     /// The very field that the copy holds under the same formula form; TYPE_E_ELEMENTNOTFOUND if it has none. A summary
-    /// is the copy of the source's own result field that it is or equals, in its place among namesakes; one that is not
-    /// among the result fields, or not yet copied, is rebuilt. Kinds that no collection holds are cloned. Null stays
-    /// null.
+    /// or a running total is the copy of the source's own field that it is or equals, in its place among namesakes. A
+    /// summary that is not among the result fields, or not yet copied, is rebuilt; a running total that is not among
+    /// the running totals is looked for by name. Kinds that no collection holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
@@ -78,6 +78,7 @@ private:
     // The source's own groups, so that each is bound to the copy in its place.
     std::vector<Placed<IKPLGroup>> sourceGroups_;
     NamesakeCopies summaries_;
+    NamesakeCopies runningTotals_;
 };
 
 /// A summary is always rebuilt; any other result field becomes its equivalent.

@@ -243,6 +243,51 @@ TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
     }
 }
 
+TEST_F(DeepCopy, BindsToTheRunningTotalInTheSamePlaceAmongNamesakes) {
+    // Both read "{#Run}".
+    const auto first = NewRunningTotal(L"Run", amount);
+    const auto second = NewRunningTotal(L"Run", date);
+    const auto other = NewRunningTotal(L"Other", second);
+    other->put_SecondarySummarizedField(second.Get());
+    for (const auto& total : {first, second, other}) {
+        AddTo(&Definition::get_RunningTotalFields, total.Get());
+    }
+    report.SortBy(first, ztSortDirectionAscendingOrder);
+    report.SortBy(second, ztSortDirectionDescendingOrder);
+    report.Show(second);
+    report.AddSum(second, nullptr);
+    report.GroupBy(second);
+    report.AddParameter(L"Limit", second);
+    report.Definition()->put_RecordFilter(NewFilterOn(second).Get());
+    report.Definition()->put_GroupFilter(NewFilterOn(second).Get());
+
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
+    for (const auto& source : {report.Document(), loaded}) {
+        const Copy copy(source);
+        ExpectEqualBothWays(source, copy.document);
+        const Field copyOfSecond = copy.RunningTotal(1);
+        EXPECT_NE(copyOfSecond, Field(second));
+        const std::tuple<const char*, Field, Field> references[] = {
+            {"sort on the first", copy.SortField(0), copy.RunningTotal(0)},
+            {"sort", copy.SortField(1), copyOfSecond},
+            {"result field", copy.Result(0), copyOfSecond},
+            {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField), copyOfSecond},
+            {"group", copy.GroupField(0), copyOfSecond},
+            {"parameter", Follow(copy.Parameter(), &IKPLParameterField::get_BrowseField), copyOfSecond},
+            {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), copyOfSecond},
+            {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copyOfSecond},
+            {"running total", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SummarizedField), copyOfSecond},
+            {"its secondary field", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SecondarySummarizedField),
+             copyOfSecond},
+        };
+        for (const auto& [reference, found, expected] : references) {
+            SCOPED_TRACE(reference);
+            EXPECT_EQ(found, expected);
+        }
+    }
+}
+
 TEST_F(DeepCopy, KeepsTheTypeOfASummaryWithoutASummarizedField) {
     const auto fresh = Create<IKPLField>(CLSID_SummaryField);
     const auto typed = Create<IKPLField>(CLSID_SummaryField);
