@@ -215,30 +215,36 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
 }
 
 TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
-    for (const bool inFront : {false, true}) {
-        examples::ReportBuilder report(L"Report");
-        const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
-        const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
-        const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
-        // Nothing is set, so it has no formula form.
-        const auto halfMade = Create<IKPLField>(CLSID_SummaryField);
-        if (inFront) report.Show(halfMade);
-        const Field summary = report.AddSum(amount, report.GroupBy(date));
-        if (!inFront) report.Show(halfMade);
-        report.SortBy(summary, ztSortDirectionAscendingOrder);
-        report.SortBy(halfMade, ztSortDirectionDescendingOrder);
-        const size_t summaryAt = inFront ? 1 : 0;
-        const size_t halfMadeAt = inFront ? 0 : 1;
+    for (const bool nothingSet : {true, false}) {
+        for (const bool inFront : {false, true}) {
+            examples::ReportBuilder report(L"Report");
+            const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
+            const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
+            const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
+            // With nothing set it cannot make its formula form; with an operation that has no template it makes none.
+            const auto halfMade = Create<IKPLSummaryField>(CLSID_SummaryField);
+            if (!nothingSet) {
+                halfMade->put_SummarizedField(amount.Get());
+                halfMade->put_Operation(static_cast<ZtSummaryOperationEnum>(25));
+            }
+            if (inFront) report.Show(halfMade);
+            const Field summary = report.AddSum(amount, report.GroupBy(date));
+            if (!inFront) report.Show(halfMade);
+            report.SortBy(summary, ztSortDirectionAscendingOrder);
+            report.SortBy(halfMade, ztSortDirectionDescendingOrder);
+            const size_t summaryAt = inFront ? 1 : 0;
+            const size_t halfMadeAt = inFront ? 0 : 1;
 
-        for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
-            SCOPED_TRACE(testing::Message()
-                         << "in front: " << inFront << ", by CopyTo: " << (way == DeepCopyBy::copyTo));
-            const Copy copy(report.Document(), way);
-            ExpectEqualBothWays(report.Document(), copy.document);
-            EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
-            EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
-            EXPECT_NE(copy.Result(summaryAt), summary);
-            EXPECT_NE(copy.Result(halfMadeAt), halfMade);
+            for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
+                SCOPED_TRACE(testing::Message() << "nothing set: " << nothingSet << ", in front: " << inFront
+                                                << ", by CopyTo: " << (way == DeepCopyBy::copyTo));
+                const Copy copy(report.Document(), way);
+                ExpectEqualBothWays(report.Document(), copy.document);
+                EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
+                EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
+                EXPECT_NE(copy.Result(summaryAt), summary);
+                EXPECT_NE(copy.Result(halfMadeAt), Field(halfMade));
+            }
         }
     }
 }
