@@ -1,6 +1,7 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -44,13 +45,20 @@ std::wstring Folded(const Bstr& name) {
     return folded;
 }
 
+/// The formula form of `field` in folded case; none when it cannot be made, as for a summary that has no field to name.
+/// That failure is no failure of the copy, so its error object is dropped.
+std::optional<std::wstring> FoldedFormulaFormOf(IKPLField& field) {
+    Bstr name;
+    const HRESULT result = field.get_FormulaForm(name.Put());
+    if (FAILED(result)) SetErrorInfo(0, nullptr);
+    if (FAILED(result) || name.IsNull()) return std::nullopt;
+    return Folded(name);
+}
+
 /// The first of `fields` with the formula form of `field`, or null.
 ComPtr<IKPLField> FindFieldByName(NameIndex<IKPLFields, IKPLField>& fields, IKPLField& field) {
     return fields.Find(FormulaFormOf(field).View());
 }
-
-template <class Item>
-using Placed = CFieldMapContext::Placed<Item>;
 
 std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
     std::vector<Placed<IKPLGroup>> groups;
@@ -67,14 +75,21 @@ bool AreMutuallyEqual(Item& a, Item& b) {
     return Fetch(a, &Item::Equals, &b) && Fetch(b, &Item::Equals, &a);
 }
 
+/// The position of `object` itself among `sources`; -1 for none.
+template <class Item>
+long PositionOfItself(const std::vector<Placed<Item>>& sources, Item& object) {
+    const auto found = std::ranges::find_if(
+        sources, [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); });
+    return found == sources.end() ? -1 : found->position;
+}
+
 /// The position of `object` itself among `sources`, else that of the first one equal to it both ways; -1 for none.
 /// Equality alone could pick a neighbour: plain group options find any options equal.
 template <class Item>
 long PositionAmong(const std::vector<Placed<Item>>& sources, Item& object) {
-    const auto isObject = [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); };
-    const auto isEqual = [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); };
-    auto found = std::ranges::find_if(sources, isObject);
-    if (found == sources.end()) found = std::ranges::find_if(sources, isEqual);
+    if (const long position = PositionOfItself(sources, object); position >= 0) return position;
+    const auto found = std::ranges::find_if(
+        sources, [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); });
     return found == sources.end() ? -1 : found->position;
 }
 
@@ -88,11 +103,14 @@ auto CopyAt(const ComPtr<Collection>& copies, long position) {
     return copy;
 }
 
-/// Points one field reference of `copy` at the equivalent of the field that `source` refers to.
+/// Points one field reference of `copy` at the equivalent of the field that `source` refers to. A null reference is
+/// null in the copy already and is left alone: setting it is not always without effect, as a summary derives its type.
 template <class Owner>
 void RebindReference(Owner& source, Owner& copy, HRESULT (Owner::*getter)(IKPLField**),
                      HRESULT (Owner::*setter)(IKPLField*), CFieldMapContext& context) {
-    Check((copy.*setter)(context.FindEquivalentField(Fetch(source, getter).Get()).Get()));
+    if (const ComPtr<IKPLField> field = Fetch(source, getter)) {
+        Check((copy.*setter)(context.FindEquivalentField(field.Get()).Get()));
+    }
 }
 
 ComPtr<IKPLField> RebindSummaryField(IKPLField& field, CFieldMapContext& context) {
@@ -136,15 +154,41 @@ void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection
 
 }  // namespace
 
+NamesakeCopies::NamesakeCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies, ZtFieldKindEnum kind)
+    : sources_(std::move(sources)), copies_(std::move(copies)), kind_(kind) {}
+
+ComPtr<IKPLField> NamesakeCopies::Find(IKPLField& field) {
+    if (!read_) ReadSources();
+    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
+    if (!name) return CopyAt(copies_, PositionOfItself(unnamed_, field));
+    const auto namesakes = named_.find(*name);
+    if (namesakes == named_.end()) return nullptr;
+    return CopyAt(copies_, PositionAmong(namesakes->second, field));
+}
+
+void NamesakeCopies::ReadSources() {
+    long position = 0;
+    for (ComPtr<IKPLField>& field : ItemsOf(sources_)) {
+        if (field && Fetch(field, &IKPLField::get_Kind) == kind_) {
+            const std::optional<std::wstring> name = FoldedFormulaFormOf(*field);
+            (name ? named_[*name] : unnamed_).push_back({position, std::move(field)});
+        }
+        ++position;
+    }
+    read_ = true;
+}
+
 CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase)
     : tables_(Fetch(targetDatabase, &IKPLDatabase::get_Tables), AliasOf),
       formulaFields_(Fetch(target, &IKPLDataDefinition::get_FormulaFields), FormulaNameOf),
       parameterFields_(Fetch(target, &IKPLDataDefinition::get_ParameterFields), FormulaNameOf),
       runningTotalFields_(Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), FormulaNameOf),
-      resultFields_(Fetch(target, &IKPLDataDefinition::get_ResultFields)),
       groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
-      sourceResultFields_(Fetch(source, &IKPLDataDefinition::get_ResultFields)),
-      sourceGroups_(PlacedGroupsOf(source)) {}
+      sourceGroups_(PlacedGroupsOf(source)),
+      summaries_(Fetch(source, &IKPLDataDefinition::get_ResultFields),
+                 Fetch(target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField),
+      runningTotals_(Fetch(source, &IKPLDataDefinition::get_RunningTotalFields),
+                     Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), ztFieldKindRunningTotalField) {}
 
 ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
@@ -152,9 +196,11 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     case ztFieldKindDBField: return FindDatabaseField(*field);
     case ztFieldKindFormulaField: return Found(FindFieldByName(formulaFields_, *field));
     case ztFieldKindParameterField: return Found(FindFieldByName(parameterFields_, *field));
-    case ztFieldKindRunningTotalField: return Found(FindFieldByName(runningTotalFields_, *field));
+    case ztFieldKindRunningTotalField:
+        if (auto runningTotal = runningTotals_.Find(*field)) return runningTotal;
+        return Found(FindFieldByName(runningTotalFields_, *field));
     case ztFieldKindSummaryField:
-        if (auto resultField = FindCopyOfSourceSummary(*field)) return resultField;
+        if (auto resultField = summaries_.Find(*field)) return resultField;
         return RebindSummaryField(*field, *this);
     default: return DeepClone(*field);
     }
@@ -177,24 +223,6 @@ ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {
     const long index = Fetch(groups_, &IKPLGroups::FindIndexOf, group);
     if (index < 0) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
     return Fetch(groups_, &IKPLGroups::get_Item, index);
-}
-
-// Summaries that share a formula form are told apart by their groups, so the name alone could pick a neighbour.
-ComPtr<IKPLField> CFieldMapContext::FindCopyOfSourceSummary(IKPLField& summary) {
-    if (!sourceSummariesRead_) {
-        long position = 0;
-        for (ComPtr<IKPLField>& field : ItemsOf(sourceResultFields_)) {
-            if (field && Fetch(field, &IKPLField::get_Kind) == ztFieldKindSummaryField) {
-                const Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
-                sourceSummaries_[Folded(name)].push_back({position, std::move(field)});
-            }
-            ++position;
-        }
-        sourceSummariesRead_ = true;
-    }
-    const auto namesakes = sourceSummaries_.find(Folded(FormulaFormOf(summary)));
-    if (namesakes == sourceSummaries_.end()) return nullptr;
-    return CopyAt(resultFields_, PositionAmong(namesakes->second, summary));
 }
 
 ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {

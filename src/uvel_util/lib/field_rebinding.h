@@ -15,6 +15,39 @@
 
 namespace tarnel::FieldUtil {
 
+/// An item of a source collection, and its position there.
+template <class Item>
+struct Placed {
+    long position;
+    ComPtr<Item> item;
+};
+
+/// Tells which field of a copied collection stands for a field of its source. Fields of one kind that share a formula
+/// form differ in what the name leaves out (a summary's group options, a running total's summarized field), so a field
+/// is bound to the copy at its own place among its namesakes: the place of the field itself, else that of the first
+/// namesake equal to it both ways. A field whose formula form cannot be made has no namesakes: only it finds itself.
+class NamesakeCopies {
+public:
+    /// `copies` is filled with copies of the fields of `sources`, position by position. Only fields of `kind` count.
+    NamesakeCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies, ZtFieldKindEnum kind);
+
+    /// The copy of the source that `field` is or equals; null when there is none, or it is not copied yet.
+    ComPtr<IKPLField> Find(IKPLField& field);
+
+private:
+    using Sources = std::vector<Placed<IKPLField>>;
+
+    void ReadSources();
+
+    ComPtr<IKPLFields> sources_;
+    ComPtr<IKPLFields> copies_;
+    ZtFieldKindEnum kind_;
+    /// The sources by their formula form in folded case, read on the first search.
+    std::unordered_map<std::wstring, Sources> named_;
+    Sources unnamed_;
+    bool read_ = false;
+};
+
 /// Finds, for one deep copy, the objects of the copy that stand for those of the source. A search sees what the new
 /// collections hold at that moment; they may grow meanwhile, but must not change otherwise.
 class CFieldMapContext {
@@ -22,25 +55,18 @@ public:
     CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase);
 
     /// The very field that the copy holds under the same formula form; TYPE_E_ELEMENTNOTFOUND if it has none. A summary
-    /// is the copy of the source's result field that it is, or equals; one that is not yet copied, or not among the
-    /// result fields, is rebuilt. Kinds that no collection holds are cloned. Null stays null.
+    /// or a running total is the copy of the source's own field that it is or equals, in its place among namesakes. A
+    /// summary that is not among the result fields, or not yet copied, is rebuilt; a running total that is not among
+    /// the running totals is looked for by name. Kinds that no collection holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
     ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
 
-    /// An item of the source, and its position in its collection.
-    template <class Item>
-    struct Placed {
-        long position;
-        ComPtr<Item> item;
-    };
-
 private:
     using FieldIndex = NameIndex<IKPLFields, IKPLField>;
 
     ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
-    ComPtr<IKPLField> FindCopyOfSourceSummary(IKPLField& summary);
     ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
 
     NameIndex<IKPLTables, IKPLTable> tables_;
@@ -48,14 +74,11 @@ private:
     FieldIndex formulaFields_;
     FieldIndex parameterFields_;
     FieldIndex runningTotalFields_;
-    ComPtr<IKPLFields> resultFields_;
     ComPtr<IKPLGroups> groups_;
-    // Namesakes differ in their groups, so the source's own collections say which copy stands for which.
-    ComPtr<IKPLFields> sourceResultFields_;
+    // The source's own groups, so that each is bound to the copy in its place.
     std::vector<Placed<IKPLGroup>> sourceGroups_;
-    /// The source's summaries among its result fields by their formula form in folded case, read on the first search.
-    std::unordered_map<std::wstring, std::vector<Placed<IKPLField>>> sourceSummaries_;
-    bool sourceSummariesRead_ = false;
+    NamesakeCopies summaries_;
+    NamesakeCopies runningTotals_;
 };
 
 /// A summary is always rebuilt; any other result field becomes its equivalent.

@@ -26,9 +26,25 @@ Field FirstFieldOf(const ComPtr<IKPLFilter>& filter) {
     return Follow(ItemAt(filter, &IKPLFilter::get_FilterItems, 0), &IKPLFieldRangeFilterItem::get_RangeField);
 }
 
+/// The two ways to ask a document for a deep copy.
+enum class DeepCopyBy { clone, copyTo };
+
+ComPtr<IKPLDataDocument> DeepCopyOf(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way) {
+    if (way == DeepCopyBy::clone) return CloneOf(source);
+    auto target = Create<IKPLDataDocument>(CLSID_DataDocument);
+    Check(source->CopyTo(target.Get(), VARIANT_TRUE));
+    return target;
+}
+
+void ExpectEqualBothWays(const ComPtr<IKPLDataDocument>& source, const ComPtr<IKPLDataDocument>& copy) {
+    EXPECT_TRUE(Equal(source, copy));
+    EXPECT_TRUE(Equal(copy, source));
+}
+
 /// A deep copy of a document, and the ways into it.
 struct Copy {
-    explicit Copy(const ComPtr<IKPLDataDocument>& source) : document(CloneOf(source)) {}
+    explicit Copy(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way = DeepCopyBy::clone)
+        : document(DeepCopyOf(source, way)) {}
 
     Field Column(const wchar_t* alias, const wchar_t* name) const {
         return examples::FindColumn(document, alias, name);
@@ -195,6 +211,104 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
         EXPECT_EQ(copy.SortField(0), copy.Result(1));
         EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(1));
         EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.Result(1));
+    }
+}
+
+TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
+    for (const bool nothingSet : {true, false}) {
+        for (const bool inFront : {false, true}) {
+            examples::ReportBuilder report(L"Report");
+            const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
+            const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
+            const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
+            // With nothing set it cannot make its formula form; with an operation that has no template it makes none.
+            const auto halfMade = Create<IKPLSummaryField>(CLSID_SummaryField);
+            if (!nothingSet) {
+                halfMade->put_SummarizedField(amount.Get());
+                halfMade->put_Operation(static_cast<ZtSummaryOperationEnum>(25));
+            }
+            if (inFront) report.Show(halfMade);
+            const Field summary = report.AddSum(amount, report.GroupBy(date));
+            if (!inFront) report.Show(halfMade);
+            report.SortBy(summary, ztSortDirectionAscendingOrder);
+            report.SortBy(halfMade, ztSortDirectionDescendingOrder);
+            const size_t summaryAt = inFront ? 1 : 0;
+            const size_t halfMadeAt = inFront ? 0 : 1;
+
+            for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
+                SCOPED_TRACE(testing::Message() << "nothing set: " << nothingSet << ", in front: " << inFront
+                                                << ", by CopyTo: " << (way == DeepCopyBy::copyTo));
+                const Copy copy(report.Document(), way);
+                ExpectEqualBothWays(report.Document(), copy.document);
+                EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
+                EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
+                EXPECT_NE(copy.Result(summaryAt), summary);
+                EXPECT_NE(copy.Result(halfMadeAt), Field(halfMade));
+            }
+        }
+    }
+}
+
+TEST_F(DeepCopy, BindsToTheRunningTotalInTheSamePlaceAmongNamesakes) {
+    // Both read "{#Run}".
+    const auto first = NewRunningTotal(L"Run", amount);
+    const auto second = NewRunningTotal(L"Run", date);
+    const auto other = NewRunningTotal(L"Other", second);
+    other->put_SecondarySummarizedField(second.Get());
+    for (const auto& total : {first, second, other}) {
+        AddTo(&Definition::get_RunningTotalFields, total.Get());
+    }
+    report.SortBy(first, ztSortDirectionAscendingOrder);
+    report.SortBy(second, ztSortDirectionDescendingOrder);
+    report.Show(second);
+    report.AddSum(second, nullptr);
+    report.GroupBy(second);
+    report.AddParameter(L"Limit", second);
+    report.Definition()->put_RecordFilter(NewFilterOn(second).Get());
+    report.Definition()->put_GroupFilter(NewFilterOn(second).Get());
+
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
+    for (const auto& source : {report.Document(), loaded}) {
+        const Copy copy(source);
+        ExpectEqualBothWays(source, copy.document);
+        const Field copyOfSecond = copy.RunningTotal(1);
+        EXPECT_NE(copyOfSecond, Field(second));
+        const std::tuple<const char*, Field, Field> references[] = {
+            {"sort on the first", copy.SortField(0), copy.RunningTotal(0)},
+            {"sort", copy.SortField(1), copyOfSecond},
+            {"result field", copy.Result(0), copyOfSecond},
+            {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField), copyOfSecond},
+            {"group", copy.GroupField(0), copyOfSecond},
+            {"parameter", Follow(copy.Parameter(), &IKPLParameterField::get_BrowseField), copyOfSecond},
+            {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), copyOfSecond},
+            {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copyOfSecond},
+            {"running total", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SummarizedField), copyOfSecond},
+            {"its secondary field", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SecondarySummarizedField),
+             copyOfSecond},
+        };
+        for (const auto& [reference, found, expected] : references) {
+            SCOPED_TRACE(reference);
+            EXPECT_EQ(found, expected);
+        }
+    }
+}
+
+TEST_F(DeepCopy, KeepsTheTypeOfASummaryWithoutASummarizedField) {
+    const auto fresh = Create<IKPLField>(CLSID_SummaryField);
+    const auto typed = Create<IKPLField>(CLSID_SummaryField);
+    typed->put_Type(ztFieldValueTypeStringField);
+    typed->put_Length(20);
+    report.Show(fresh);
+    report.Show(typed);
+
+    for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
+        const Copy copy(report.Document(), way);
+        ExpectEqualBothWays(report.Document(), copy.document);
+        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Type), ztFieldValueTypeUnknownField);
+        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Length), 0);
+        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Type), ztFieldValueTypeStringField);
+        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Length), 20);
     }
 }
 

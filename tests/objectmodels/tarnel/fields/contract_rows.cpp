@@ -111,7 +111,7 @@ const ContractRows kRows{
     Row(CLSID_FormulaField, FillFormulaField),
     Row(CLSID_SpecialField, FillSpecialField, {.newDiffersFromItsCopy = true}),
     Row(CLSID_ParameterField, FillParameterField),
-    Row(CLSID_SummaryField, FillSummaryField, {.newDiffersFromItsCopy = true}),
+    Row(CLSID_SummaryField, FillSummaryField),
     Row(CLSID_RunningTotalField, FillRunningTotalField),
     Row(CLSID_GroupNameField, FillGroupNameField),
     Row(CLSID_Fields, FillFields, {.marshalerLast = true}),

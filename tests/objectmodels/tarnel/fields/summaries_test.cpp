@@ -268,6 +268,35 @@ TEST(Totals, AreDerivedAnewByACopyButNotByALoad) {
     }
 }
 
+TEST(SummaryField, WithoutASummarizedFieldKeepsItsTypeThroughACopy) {
+    const auto fresh = Create<IKPLSummaryField>(CLSID_SummaryField);
+    const auto typed = Create<IKPLSummaryField>(CLSID_SummaryField);
+    typed->put_Operation(ztSummaryOperationCount);
+    typed->put_Type(ztFieldValueTypeStringField);
+    typed->put_Length(20);
+    const std::pair<ComPtr<IKPLSummaryField>, ValueType> cases[] = {{fresh, {255, 0}}, {typed, {11, 20}}};
+    for (const auto& [source, valueType] : cases) {
+        SCOPED_TRACE(valueType.first);
+        ASSERT_EQ(ValueTypeOf(source), valueType);
+        // A target that has a summarized field of its own, which the copy takes away.
+        const auto onto = Summary(ztSummaryOperationSum, Amount());
+        ASSERT_OK(source->CopyTo(onto.Get(), VARIANT_TRUE));
+        for (const auto& copy : {CloneOf(source), CloneOf(source, VARIANT_FALSE), onto}) {
+            EXPECT_EQ(ValueTypeOf(copy), valueType);
+            EXPECT_TRUE(Equal(source, copy));
+            EXPECT_TRUE(Equal(copy, source));
+        }
+        for (const XmlPath path : kBothPaths) {
+            const auto loaded = Create<IKPLSummaryField>(CLSID_SummaryField);
+            ASSERT_OK(LoadMembers(path, loaded.Get(), SavedMembers(path, source.Get())));
+            const auto copy = CloneOf(loaded);
+            EXPECT_EQ(ValueTypeOf(copy), valueType);
+            EXPECT_TRUE(Equal(copy, source));
+            EXPECT_TRUE(Equal(source, copy));
+        }
+    }
+}
+
 /// A field that contains itself for as long as this lives.
 class Cycle {
 public:
