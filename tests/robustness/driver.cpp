@@ -66,7 +66,6 @@ void Watchdog::Watch() {
 
 testing::AssertionResult LeakSorter::LeaksOnlyWhatThePlatformLeaks(const std::function<void()>& work,
                                                                    const std::function<void()>& bare) {
-    TakeLiveTaskMemoryBlocks();
     work();
     std::vector<LiveBlock> leaked = TakeWhatIsLeft();
     if (leaked.empty()) return testing::AssertionSuccess();

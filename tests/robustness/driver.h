@@ -55,11 +55,12 @@ public:
         std::uint64_t bytes = 0;
     };
 
-    /// Does the work and takes what it left allocated; what was allocated before is not the work's. Only if the work
-    /// leaked anything does it do `bare` as well: the platform's share of the work alone, the same parses of the same
-    /// input with nothing of the library's to hear them. A block of the work that `bare` leaked too (the same size and
-    /// text) is the platform's, and is counted; the work's blocks beyond those are the library's, and fail the result,
-    /// which names them. Error information, which holds strings until it is replaced, is cleared after each.
+    /// Does the work and takes what is left allocated: all that was allocated since the last judgement, or since the
+    /// test began, and is still live, counts as the work's. Only if the work leaked anything does it do `bare` as well:
+    /// the platform's share of the work alone, the same parses of the same input with nothing of the library's to hear
+    /// them. A block of the work that `bare` leaked too (the same size and text) is the platform's, and is counted; the
+    /// work's blocks beyond those are the library's, and fail the result, which names them. Error information, which
+    /// holds strings until it is replaced, is cleared after each.
     testing::AssertionResult LeaksOnlyWhatThePlatformLeaks(const std::function<void()>& work,
                                                            const std::function<void()>& bare);
 
