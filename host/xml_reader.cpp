@@ -56,7 +56,7 @@ private:
 };
 
 /// Turns the parser's events for one document into calls of the objects that it holds.
-class DocumentReader : public com::ObjectRoot, public ISAXContentHandler {
+class DocumentReader : public com::ObjectRoot, public IgnoringContentHandler {
 public:
     using InterfaceMap = com::Interfaces<ISAXContentHandler>;
 
@@ -87,13 +87,6 @@ public:
     }
 
     STDMETHODIMP ignorableWhitespace(const wchar_t* text, int length) override { return characters(text, length); }
-    STDMETHODIMP putDocumentLocator(ISAXLocator*) override { return S_OK; }
-    STDMETHODIMP startDocument() override { return S_OK; }
-    STDMETHODIMP endDocument() override { return S_OK; }
-    STDMETHODIMP startPrefixMapping(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    STDMETHODIMP endPrefixMapping(const wchar_t*, int) override { return S_OK; }
-    STDMETHODIMP processingInstruction(const wchar_t*, int, const wchar_t*, int) override { return S_OK; }
-    STDMETHODIMP skippedEntity(const wchar_t*, int) override { return S_OK; }
 
 private:
     /// An object being loaded, and the path from its own element to the innermost open one.
@@ -247,9 +240,13 @@ ComPtr<IUnknown> ObjectCreator::Create(std::wstring_view typeName) {
     return object;
 }
 
-XmlReader::XmlReader() {
-    Check(CoCreateInstance(kSaxReaderClass, nullptr, CLSCTX_INPROC_SERVER, __uuidof(ISAXXMLReader), parser_.PutVoid()));
+ComPtr<ISAXXMLReader> NewSaxParser() {
+    ComPtr<ISAXXMLReader> parser;
+    Check(CoCreateInstance(kSaxReaderClass, nullptr, CLSCTX_INPROC_SERVER, __uuidof(ISAXXMLReader), parser.PutVoid()));
+    return parser;
 }
+
+XmlReader::XmlReader() : parser_(NewSaxParser()) {}
 
 void XmlReader::Read(IUnknown* object, std::wstring_view xml) {
     if (!object) LyError::ThrowError(E_INVALIDARG);

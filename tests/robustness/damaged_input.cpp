@@ -2,7 +2,10 @@
 
 #include <functional>
 
+#include "host/parser_input.h"
 #include "host/persistence.h"
+#include "host/xml_reader.h"
+#include "platform/com/object.h"
 #include "tests/robustness/samples.h"
 
 namespace tarnel::test {
@@ -112,6 +115,23 @@ HRESULT LoadStreamed(REFCLSID clsid, const std::wstring& input) {
     return result;
 }
 
+/// Hears the parser out and does nothing.
+class EmptyContentHandler : public com::ObjectRoot, public host::IgnoringContentHandler {
+public:
+    using InterfaceMap = com::Interfaces<ISAXContentHandler>;
+};
+
+/// What LoadStreamed has the SAX parser do, with nothing of the library's to hear it.
+void ParseStreamedBare(const std::wstring& input) {
+    if (OverrunsWinesSaxReader(input)) return;
+    Guard([&] {
+        const host::ParserInput parsed(input);
+        const ComPtr<ISAXXMLReader> parser = host::NewSaxParser();
+        Check(parser->putContentHandler(com::Make<EmptyContentHandler>().Get()));
+        parser->parse(Variant::FromUnknown(parsed.Stream()));
+    });
+}
+
 /// Reads a text form into a new object; the text that the object then writes must read again.
 template <class Interface>
 HRESULT LoadText(REFCLSID clsid, const std::wstring& input, HRESULT (STDMETHODCALLTYPE Interface::*read)(BSTR),
@@ -187,6 +207,10 @@ HRESULT LoadAndUse(InputKind kind, const std::wstring& input) {
     case InputKind::password: return LoadPassword(input);
     }
     return E_UNEXPECTED;
+}
+
+void ParseBare(InputKind kind, const std::wstring& input) {
+    if (kind == InputKind::streamedDocument || kind == InputKind::streamedRowset) ParseStreamedBare(input);
 }
 
 }  // namespace tarnel::test

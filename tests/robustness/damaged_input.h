@@ -29,4 +29,10 @@ std::vector<std::wstring> SeedsOf(InputKind kind);
 /// object found afterwards is added to the test's failures.
 HRESULT LoadAndUse(InputKind kind, const std::wstring& input);
 
+/// Parses the input as LoadAndUse has the platform's SAX parser parse it, with the same parser and settings, but with
+/// an empty content handler and no object of the library's: what that leaks is the platform's. Only the streamed kinds
+/// hand an input to that parser. The DOM parser leaks nothing of the kind, and the password kind escapes its input into
+/// a text, where no attribute can arise. What an object writes and reads again is the library's own text.
+void ParseBare(InputKind kind, const std::wstring& input);
+
 }  // namespace tarnel::test

@@ -1,6 +1,24 @@
 #include "tests/robustness/driver.h"
 
+#include <ole2.h>
+
+#include <algorithm>
+#include <map>
+#include <span>
+#include <utility>
+
+#include "tests/support/task_memory.h"
+
 namespace tarnel::test {
+namespace {
+
+/// What a piece of work left allocated, once its error information is gone.
+std::vector<LiveBlock> TakeWhatIsLeft() {
+    SetErrorInfo(0, nullptr);
+    return TakeLiveTaskMemoryBlocks();
+}
+
+}  // namespace
 
 Watchdog::Watchdog(Clock::duration longest, std::function<void()> onHang)
     : longest_(longest), onHang_(std::move(onHang)), thread_([this] { Watch(); }) {}
@@ -44,6 +62,42 @@ void Watchdog::Watch() {
             wake_.wait(lock, marked);
         }
     }
+}
+
+testing::AssertionResult LeakSorter::LeaksOnlyWhatThePlatformLeaks(const std::function<void()>& work,
+                                                                   const std::function<void()>& bare) {
+    work();
+    std::vector<LiveBlock> leaked = TakeWhatIsLeft();
+    if (leaked.empty()) return testing::AssertionSuccess();
+
+    bare();
+    std::map<std::pair<std::size_t, std::string>, std::size_t> platforms;
+    for (LiveBlock& block : TakeWhatIsLeft()) {
+        ++platforms[{block.bytes, std::move(block.description)}];
+    }
+    Leaks found;
+    std::erase_if(leaked, [&](const LiveBlock& block) {
+        const auto same = platforms.find({block.bytes, block.description});
+        if (same == platforms.end() || same->second == 0) return false;
+        --same->second;
+        ++found.blocks;
+        found.bytes += block.bytes;
+        return true;
+    });
+    if (found.blocks > 0) {
+        ++platform_.inputs;
+        platform_.blocks += found.blocks;
+        platform_.bytes += found.bytes;
+    }
+    if (leaked.empty()) return testing::AssertionSuccess();
+
+    constexpr std::size_t kMostShown = 10;
+    testing::AssertionResult failure = testing::AssertionFailure();
+    failure << "the library leaked " << leaked.size() << " block(s) of task memory beyond the platform's:";
+    for (const LiveBlock& block : std::span(leaked).first(std::min(leaked.size(), kMostShown))) {
+        failure << "\n  " << block.description;
+    }
+    return failure;
 }
 
 std::string AsLiteral(const std::wstring& input) {

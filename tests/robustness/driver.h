@@ -1,5 +1,8 @@
-// What the mutation driver needs besides its inputs: a watchdog over the library's work, and a record of each input.
+// What the mutation driver needs besides its inputs: a watchdog over the library's work, a judge of what it leaks,
+// and a record of each input.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -38,6 +41,33 @@ private:
     std::uint64_t marks_ = 0;
     Clock::time_point deadline_;
     std::thread thread_;
+};
+
+/// Tells the task memory that a piece of work leaks from what the platform leaks by itself on the same input. Wine's
+/// SAX reader leaks the string of the `xml:` namespace on every attribute in that prefix that it parses, whoever
+/// handles its events.
+class LeakSorter {
+public:
+    /// What the platform has been found to leak, and in how many pieces of work.
+    struct Leaks {
+        std::uint64_t inputs = 0;
+        std::uint64_t blocks = 0;
+        std::uint64_t bytes = 0;
+    };
+
+    /// Does the work and takes what is left allocated: all that was allocated since the last judgement, or since the
+    /// test began, and is still live, counts as the work's. Only if the work leaked anything does it do `bare` as well:
+    /// the platform's share of the work alone, the same parses of the same input with nothing of the library's to hear
+    /// them. A block of the work that `bare` leaked too (the same size and text) is the platform's, and is counted; the
+    /// work's blocks beyond those are the library's, and fail the result, which names them. Error information, which
+    /// holds strings until it is replaced, is cleared after each.
+    testing::AssertionResult LeaksOnlyWhatThePlatformLeaks(const std::function<void()>& work,
+                                                           const std::function<void()>& bare);
+
+    const Leaks& PlatformLeaks() const noexcept { return platform_; }
+
+private:
+    Leaks platform_;
 };
 
 /// The input as the text of a C++ literal, L"...", so that it can be kept as a case.

@@ -1,5 +1,5 @@
 // Damaged inputs of every kind that a caller passes as text. Each must give a result code and leave an object that
-// can still be used and released, with no crash, no hang and no damage to the heap. An input is at most
+// can still be used and released, with no crash, no hang, no leak and no damage to the heap. An input is at most
 // Mutator::kLongestInput characters long, and the library has 30 s for its load and use; making an input, printing it
 // and checking the heap are not counted.
 //
@@ -9,6 +9,15 @@
 // GTEST_FILTER='EveryKind/*/2' takes one kind alone: 0 to 7, in the order below.
 // A fault names its kind and input number; TARNEL_MUTATION_SHOW=1 prints each input before it runs, and 2 the seeds
 // as well. Each kind ends with a line that gives the number of inputs and faults, and the slowest input with its time.
+//
+// What each input leaves of task memory is checked as soon as it is used. Wine's SAX reader leaks a string of its own,
+// "http://www.w3.org/XML/1998/namespace", on every attribute in the `xml:` prefix that it parses, whoever hears it out.
+// So when an input's load and use has leaked anything, the input is parsed again bare, by the same parser with the
+// same settings and an empty content handler (ParseBare), and each leaked block that the bare parse leaked too, of the
+// same size and text and no more of them than it leaked, is the platform's. Those are counted, and the second line
+// that ends each kind gives them: "the platform leaked N bytes of task memory in B block(s) over M input(s)". The
+// blocks beyond them are the library's leak, and a fault that names them, even on an input where the platform leaks.
+// Only an input that leaked is parsed again, so the round is no slower for it.
 
 #include <atomic>
 #include <chrono>
@@ -95,12 +104,17 @@ struct Tally {
         }
     }
 
-    void Print(InputKind kind, std::uint64_t seed, std::uint64_t first, int faults) const {
+    void Print(InputKind kind, std::uint64_t seed, std::uint64_t first, int faults,
+               const LeakSorter::Leaks& platform) const {
+        const std::string round = testing::PrintToString(kind) + ", seed " + std::to_string(seed);
         std::fprintf(stderr,
-                     "\n%s, seed %llu: %llu inputs from %llu, %d faults; the slowest, input %llu, took %.3f s\n",
-                     testing::PrintToString(kind).c_str(), static_cast<unsigned long long>(seed),
-                     static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(first), faults,
-                     static_cast<unsigned long long>(slowest), std::chrono::duration<double>(longest).count());
+                     "\n%s: %llu inputs from %llu, %d faults; the slowest, input %llu, took %.3f s\n"
+                     "%s: the platform leaked %llu bytes of task memory in %llu block(s) over %llu input(s)\n",
+                     round.c_str(), static_cast<unsigned long long>(inputs), static_cast<unsigned long long>(first),
+                     faults, static_cast<unsigned long long>(slowest), std::chrono::duration<double>(longest).count(),
+                     round.c_str(), static_cast<unsigned long long>(platform.bytes),
+                     static_cast<unsigned long long>(platform.blocks),
+                     static_cast<unsigned long long>(platform.inputs));
     }
 };
 
@@ -136,6 +150,7 @@ TEST_P(Mutation, GivesAResultCodeAndLeavesAUsableObject) {
         TerminateProcess(GetCurrentProcess(), 3);
     });
     Tally tally;
+    LeakSorter leaks;
     int faults = 0;
     for (std::uint64_t number = first; number < first + inputs; ++number) {
         underWay.number = number;
@@ -143,8 +158,9 @@ TEST_P(Mutation, GivesAResultCodeAndLeavesAUsableObject) {
         const std::wstring input = mutator.Damage(seeds[number % seeds.size()]);
         if (show > 0) Show(stderr, number, input);
 
-        tally.Note(number, watchdog.Time([&] { LoadAndUse(GetParam(), input); }));
-        SetErrorInfo(0, nullptr);
+        EXPECT_TRUE(leaks.LeaksOnlyWhatThePlatformLeaks(
+            [&] { tally.Note(number, watchdog.Time([&] { LoadAndUse(GetParam(), input); })); },
+            [&] { ParseBare(GetParam(), input); }));
 
         EXPECT_FALSE(IsLibraryLocked()) << "an object outlived its input";
         if (inputs <= kShortRoundInputs || number % kHeapCheckInterval == 0) {
@@ -158,7 +174,7 @@ TEST_P(Mutation, GivesAResultCodeAndLeavesAUsableObject) {
             if (faults >= kMostFaults) break;
         }
     }
-    tally.Print(GetParam(), seed, first, faults);
+    tally.Print(GetParam(), seed, first, faults, leaks.PlatformLeaks());
 }
 
 }  // namespace

@@ -97,10 +97,18 @@ void WatchTaskMemory() {
     if (TakeLiveTaskMemory().size() != 1) throw std::runtime_error("strings cannot be watched on this system");
 }
 
+std::vector<LiveBlock> TakeLiveTaskMemoryBlocks() {
+    std::vector<LiveBlock> live;
+    for (const auto& [block, size] : Recorder::instance->TakeBlocks()) {
+        live.push_back({size, Describe(block, size)});
+    }
+    return live;
+}
+
 std::vector<std::string> TakeLiveTaskMemory() {
     std::vector<std::string> descriptions;
-    for (const auto& [block, size] : Recorder::instance->TakeBlocks()) {
-        descriptions.push_back(Describe(block, size));
+    for (LiveBlock& block : TakeLiveTaskMemoryBlocks()) {
+        descriptions.push_back(std::move(block.description));
     }
     return descriptions;
 }
