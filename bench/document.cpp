@@ -77,25 +77,6 @@ ComPtr<IXMLDOMElement> RootOf(const ComPtr<IXMLDOMDocument>& tree) {
     return Fetch(tree, &IXMLDOMDocument::get_documentElement);
 }
 
-const Figure kClone("document: deep Clone, 100,000 / 10,000 fields", 13, [] {
-    return CompareSizes(
-        [](const Document& document) {
-            return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
-        },
-        kTablesBeyondTheCache);
-});
-
-const Figure kEquals("document: Equals, 100,000 / 10,000 fields", 13, [] {
-    return CompareSizes(
-        [](const Document& document) {
-            return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
-                if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
-                return true;
-            };
-        },
-        kTablesBeyondTheCache);
-});
-
 const Figure kDomSave("document: DOM save, 10,000 / 1,000 fields", 13, [] {
     return CompareSizes([](const Document& document) { return [document] { return SaveCompactly(document); }; });
 });
@@ -148,6 +129,28 @@ const Figure kStreamingOverhead("document: streaming save, only counted / DOM sa
     };
     return CompareSamples([&] { return TimeMaking(count); },
                           [&] { return TimeMaking([&] { return host::SaveToDom(document.Get(), nullptr); }); });
+});
+
+// Last of the document's figures: the heap that their large documents leave behind slows the large document of a
+// figure that follows more than its small one.
+
+const Figure kClone("document: deep Clone, 100,000 / 10,000 fields", 13, [] {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
+        },
+        kTablesBeyondTheCache);
+});
+
+const Figure kEquals("document: Equals, 100,000 / 10,000 fields", 13, [] {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
+                if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
+                return true;
+            };
+        },
+        kTablesBeyondTheCache);
 });
 
 }  // namespace
