@@ -14,6 +14,9 @@ using Document = ComPtr<IKPLDataDocument>;
 
 constexpr int kFieldsPerTable = 100;
 constexpr int kTables = 100;
+/// Work that walks the objects themselves, and little else, runs from the processor's cache on a document of 1,000
+/// fields, so its growth is measured from 10,000 fields to 100,000, where neither size stays in the cache.
+constexpr int kTablesBeyondTheCache = 1'000;
 /// As many as make a text of about 10 MB on either path.
 constexpr int kTablesOfTenMegabytes = 200;
 
@@ -39,10 +42,10 @@ Document NewDocument() {
     return Create<IKPLDataDocument>(CLSID_DataDocument);
 }
 
-/// `prepare(document)` gives the work to time, on the whole document and on one a tenth of its size.
-Measurement CompareSizes(const auto& prepare) {
-    const auto large = prepare(Generate());
-    const auto small = prepare(Generate(kTables / 10));
+/// `prepare(document)` gives the work to time, on a document of that many tables and on one a tenth of its size.
+Measurement CompareSizes(const auto& prepare, int tables = kTables) {
+    const auto large = prepare(Generate(tables));
+    const auto small = prepare(Generate(tables / 10));
     return CompareSamples([&] { return TimeMaking(large); }, [&] { return TimeMaking(small); });
 }
 
@@ -73,21 +76,6 @@ Measurement CompareTextSizes(const auto& write, const auto& load) {
 ComPtr<IXMLDOMElement> RootOf(const ComPtr<IXMLDOMDocument>& tree) {
     return Fetch(tree, &IXMLDOMDocument::get_documentElement);
 }
-
-const Figure kClone("document: deep Clone, 10,000 / 1,000 fields", 13, [] {
-    return CompareSizes([](const Document& document) {
-        return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
-    });
-});
-
-const Figure kEquals("document: Equals, 10,000 / 1,000 fields", 13, [] {
-    return CompareSizes([](const Document& document) {
-        return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
-            if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
-            return true;
-        };
-    });
-});
 
 const Figure kDomSave("document: DOM save, 10,000 / 1,000 fields", 13, [] {
     return CompareSizes([](const Document& document) { return [document] { return SaveCompactly(document); }; });
@@ -141,6 +129,28 @@ const Figure kStreamingOverhead("document: streaming save, only counted / DOM sa
     };
     return CompareSamples([&] { return TimeMaking(count); },
                           [&] { return TimeMaking([&] { return host::SaveToDom(document.Get(), nullptr); }); });
+});
+
+// Last of the document's figures: the heap that their large documents leave behind slows the large document of a
+// figure that follows more than its small one.
+
+const Figure kClone("document: deep Clone, 100,000 / 10,000 fields", 13, [] {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
+        },
+        kTablesBeyondTheCache);
+});
+
+const Figure kEquals("document: Equals, 100,000 / 10,000 fields", 13, [] {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
+                if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
+                return true;
+            };
+        },
+        kTablesBeyondTheCache);
 });
 
 }  // namespace
