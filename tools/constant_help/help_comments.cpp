@@ -1,6 +1,7 @@
 #include "tools/constant_help/help_comments.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -63,6 +64,11 @@ std::string_view Past(std::string_view text, char c) {
     return text.substr(std::min(text.find_first_not_of(c), text.size()));
 }
 
+/// Adds an item to a list that a message gives.
+void AddToList(std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ", ") + item;
+}
+
 /// Whether a comment's text begins with the word `helpstring`.
 bool BeginsWithKeyword(std::string_view text) {
     text = SkipSpace(text);
@@ -111,7 +117,7 @@ public:
             if (placed.size() > 1) {
                 std::string names;
                 for (const Constant* constant : placed) {
-                    names += (names.empty() ? "" : ", ") + constant->name;
+                    AddToList(names, constant->name);
                 }
                 Fail(comment.line, "the help string stands on more than one constant: " + names);
             }
@@ -263,10 +269,10 @@ private:
 /// string is for.
 void RequireOneConstant(const ConstantHelp& help, const Declarations& declarations) {
     const auto [first, end] = declarations.equal_range(help.constant);
-    if (std::next(first) == end) return;
+    if (std::distance(first, end) < 2) return;
     std::string places;
     for (auto declaration = first; declaration != end; ++declaration) {
-        places += (places.empty() ? "" : ", ") + declaration->second;
+        AddToList(places, declaration->second);
     }
     throw std::runtime_error(help.place + ": " + help.constant + " names more than one constant: " + places);
 }
