@@ -24,6 +24,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/com/bstr.h"
@@ -260,9 +261,11 @@ public:
                 SetIntAt(out, TypeEntry(piece.type) + kTypeMemberBlock, offset);
             }
         }
-        for (size_t type = 0; type < types_; ++type) {
-            if (ElementCount(type) > 0) continue;
-            SetIntAt(out, TypeEntry(type) + kTypeMemberBlock, static_cast<int32_t>(out.size()));
+        for (const auto& [type, offset] : memberless_) {
+            const auto found = std::ranges::find(pieces_, offset, &Piece::offset);
+            const size_t target =
+                found == pieces_.end() ? out.size() : moved[static_cast<size_t>(found - pieces_.begin())];
+            SetIntAt(out, TypeEntry(type) + kTypeMemberBlock, static_cast<int32_t>(target));
         }
         return out;
     }
@@ -298,9 +301,10 @@ private:
         for (size_t type = 0; type < types_; ++type) {
             const size_t count = ElementCount(type);
             const size_t offset = Offset(IntAt(bytes_, TypeEntry(type) + kTypeMemberBlock));
-            // A type without members points past the end of the file.
-            if (count == 0 && offset != bytes_.size()) Fail("the type library is not laid out as expected");
-            if (count == 0) continue;
+            if (count == 0) {
+                memberless_.emplace_back(type, offset);
+                continue;
+            }
             Add(offset, 4 + Offset(IntAt(bytes_, offset)) + 12 * count, kSegmentCount, type);
         }
         std::ranges::sort(pieces_, {}, &Piece::offset);
@@ -311,6 +315,13 @@ private:
             end += piece.size;
         }
         if (end != bytes_.size()) Fail("the type library is not laid out as expected");
+        // A type without members, such as a class or an alias, points where the next type's members start, or past the
+        // end of the file after the last.
+        for (const auto& [type, offset] : memberless_) {
+            if (offset != end && std::ranges::find(pieces_, offset, &Piece::offset) == pieces_.end()) {
+                Fail("the type library is not laid out as expected");
+            }
+        }
     }
 
     void Add(size_t offset, size_t size, size_t segment, size_t type) {
@@ -336,6 +347,7 @@ private:
     size_t types_ = 0;
     size_t directory_ = 0;
     std::vector<Piece> pieces_;
+    std::vector<std::pair<size_t, size_t>> memberless_;  ///< The types without members, and their offsets.
 };
 
 void WriteFile(const wchar_t* path, const Bytes& bytes) {

@@ -1,6 +1,7 @@
 #include "tools/constant_help/help_comments.h"
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <stdexcept>
@@ -10,6 +11,7 @@ namespace tarnel {
 namespace {
 
 constexpr std::string_view kKeyword = "helpstring";
+constexpr const char* kNotOfTheForm = "the help string is not of the form // helpstring(\"...\")";
 
 bool IsSpace(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v';
@@ -58,6 +60,24 @@ std::optional<std::string> ReadString(std::string_view& text) {
     return std::nullopt;
 }
 
+std::string_view Past(std::string_view text, char c) {
+    return text.substr(std::min(text.find_first_not_of(c), text.size()));
+}
+
+/// Adds an item to a list that a message gives.
+void AddToList(std::string& list, const std::string& item) {
+    list += (list.empty() ? "" : ", ") + item;
+}
+
+/// Whether a comment's text begins with the word `helpstring`.
+bool BeginsWithKeyword(std::string_view text) {
+    text = SkipSpace(text);
+    return text.starts_with(kKeyword) && (text.size() == kKeyword.size() || !IsWordCharacter(text[kKeyword.size()]));
+}
+
+/// The places, "file:line", of enumeration constants by their names.
+using Declarations = std::multimap<std::string, std::string, std::less<>>;
+
 /// An enumeration constant, and the lines from its name to the last token of its value or the comma after it.
 struct Constant {
     std::string name;
@@ -76,6 +96,15 @@ class FileReader {
 public:
     explicit FileReader(const IdlFile& file) : file_(file) {}
 
+    /// The places of the file's constants by their names, once the file is read.
+    Declarations Declared() const {
+        Declarations places;
+        for (const Constant& constant : constants_) {
+            places.emplace(constant.name, Place(constant.first));
+        }
+        return places;
+    }
+
     std::vector<ConstantHelp> Read() {
         Scan(file_.text);
         std::vector<ConstantHelp> texts;
@@ -88,7 +117,7 @@ public:
             if (placed.size() > 1) {
                 std::string names;
                 for (const Constant* constant : placed) {
-                    names += (names.empty() ? "" : ", ") + constant->name;
+                    AddToList(names, constant->name);
                 }
                 Fail(comment.line, "the help string stands on more than one constant: " + names);
             }
@@ -108,13 +137,12 @@ private:
 
     void Scan(std::string_view text) {
         bool startOfLine = true;
-        bool directive = false;
         for (size_t at = 0; at < text.size();) {
             const std::string_view rest = text.substr(at);
             const char c = rest.front();
             size_t length = 1;
             if (c == '\n') {
-                directive = directive && GoesOn(text.substr(0, at));
+                directive_ = directive_ && GoesOn(text.substr(0, at));
                 startOfLine = true;
                 ++line_;
             } else if (rest.starts_with("//")) {
@@ -123,16 +151,30 @@ private:
             } else if (rest.starts_with("/*")) {
                 length = rest.find("*/", 2);
                 if (length == rest.npos) Fail(line_, "a block comment does not end");
+                if (BeginsWithKeyword(Past(rest.substr(2, length - 2), '*'))) Fail(line_, kNotOfTheForm);
                 length += 2;
                 line_ += static_cast<size_t>(std::ranges::count(rest.substr(0, length), '\n'));
             } else if (!IsSpace(c)) {
-                directive = directive || (startOfLine && c == '#');
-                startOfLine = false;
                 length = TokenLength(rest);
-                if (!directive) Follow(rest.substr(0, length));
+                Take(rest.substr(0, length), startOfLine && c == '#');
+                startOfLine = false;
             }
             at += length;
         }
+    }
+
+    /// Takes a token: one of a preprocessor line for the nesting of conditionals, any other for the enumerations.
+    void Take(std::string_view token, bool opensDirective) {
+        if (namesDirective_) Conditional(token);
+        namesDirective_ = opensDirective;
+        directive_ = directive_ || opensDirective;
+        if (!directive_) Follow(token);
+    }
+
+    /// Follows the nesting of conditionals, from the name of each directive.
+    void Conditional(std::string_view directive) {
+        if (directive == "if" || directive == "ifdef" || directive == "ifndef") ++conditionals_;
+        if (directive == "endif" && conditionals_ > 0) --conditionals_;
     }
 
     size_t TokenLength(std::string_view rest) const {
@@ -188,13 +230,16 @@ private:
 
     /// Takes a line comment, past its `//`, that begins with the word `helpstring`.
     void ReadComment(std::string_view comment) {
-        std::string_view rest = SkipSpace(comment);
-        if (!rest.starts_with(kKeyword) || (rest.size() > kKeyword.size() && IsWordCharacter(rest[kKeyword.size()]))) {
+        if (!BeginsWithKeyword(comment)) {
+            if (BeginsWithKeyword(Past(comment, '/'))) Fail(line_, kNotOfTheForm);
             return;
         }
-        rest = SkipSpace(rest.substr(kKeyword.size()));
+        if (conditionals_ > 0) {
+            Fail(line_, "the help string stands in a preprocessor conditional");
+        }
+        std::string_view rest = SkipSpace(SkipSpace(comment).substr(kKeyword.size()));
         const auto expect = [&](char c) {
-            if (!rest.starts_with(c)) Fail(line_, "the help string is not of the form // helpstring(\"...\")");
+            if (!rest.starts_with(c)) Fail(line_, kNotOfTheForm);
             rest.remove_prefix(1);
         };
         expect('(');
@@ -212,18 +257,35 @@ private:
     size_t line_ = 1;
     Outline outline_ = Outline::outside;
     bool expectingName_ = false;
-    int nesting_ = 0;  ///< Of brackets and parentheses in an enumeration's body.
+    int nesting_ = 0;              ///< Of brackets and parentheses in an enumeration's body.
+    bool directive_ = false;       ///< Whether the line is a preprocessor line.
+    bool namesDirective_ = false;  ///< Whether the token is the one after a directive's `#`.
+    int conditionals_ = 0;         ///< That the line stands in.
     std::vector<Constant> constants_;
     std::vector<HelpComment> comments_;
 };
+
+/// Widl takes a name for constants of two enumerations, and the type library could not tell which of them a help
+/// string is for.
+void RequireOneConstant(const ConstantHelp& help, const Declarations& declarations) {
+    const auto [first, end] = declarations.equal_range(help.constant);
+    if (std::distance(first, end) < 2) return;
+    std::string places;
+    for (auto declaration = first; declaration != end; ++declaration) {
+        AddToList(places, declaration->second);
+    }
+    throw std::runtime_error(help.place + ": " + help.constant + " names more than one constant: " + places);
+}
 
 }  // namespace
 
 std::vector<ConstantHelp> ReadConstantHelp(std::span<const IdlFile> files) {
     std::vector<ConstantHelp> texts;
     std::map<std::string, std::string, std::less<>> places;
+    Declarations declarations;
     for (const IdlFile& file : files) {
-        for (ConstantHelp& help : FileReader(file).Read()) {
+        FileReader reader(file);
+        for (ConstantHelp& help : reader.Read()) {
             const auto [first, isFirst] = places.emplace(help.constant, help.place);
             if (!isFirst) {
                 throw std::runtime_error(help.place + ": " + help.constant + " has a help string already, at " +
@@ -231,6 +293,10 @@ std::vector<ConstantHelp> ReadConstantHelp(std::span<const IdlFile> files) {
             }
             texts.push_back(std::move(help));
         }
+        declarations.merge(reader.Declared());
+    }
+    for (const ConstantHelp& help : texts) {
+        RequireOneConstant(help, declarations);
     }
     return texts;
 }

@@ -4,8 +4,9 @@
 //     ztSortDirectionAscendingOrder = 0,  // helpstring("Ascending order.")
 //
 // A comment whose text begins with the word `helpstring` is one of these. It must be well-formed and stand on the
-// line of exactly one constant; anything else stops the build with the file and the line, rather than losing or
-// misplacing a text.
+// line of exactly one constant, outside any preprocessor conditional (the tool does not evaluate them, so cannot tell
+// a branch that widl compiles from one that it leaves out); anything else, a `///` or a block comment that begins
+// with the word too, stops the build with the file and the line, rather than losing or misplacing a text.
 #pragma once
 
 #include <span>
@@ -31,8 +32,8 @@ struct ConstantHelp {
 };
 
 /// The help strings of the files' constants, in their order. Throws std::runtime_error, naming the file and the line,
-/// for a help comment that is not well-formed, that stands on no constant or on more than one, or for a constant
-/// that is given two.
+/// for a help comment that is not well-formed, that stands on no constant or on more than one, or in a conditional,
+/// for a constant that is given two, or one whose name another constant of the files takes.
 std::vector<ConstantHelp> ReadConstantHelp(std::span<const IdlFile> files);
 
 }  // namespace tarnel

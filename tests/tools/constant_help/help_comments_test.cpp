@@ -98,6 +98,20 @@ TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
              Error("kinds.idl:5: the help string stands on no enumeration constant")},
         Case{"a method", "    kA = 0\n} Kind;\ninterface IGo { HRESULT Go(); }  // helpstring(\"Go.\")\nenum Other {",
              Error("kinds.idl:6: the help string stands on no enumeration constant")},
+        Case{"three slashes", "    kA = 0,  /// helpstring(\"Zero.\")",
+             Error("kinds.idl:4: the help string is not of the form // helpstring(\"...\")")},
+        Case{"a block comment", "    kA = 0,  /* helpstring(\"Zero.\") */",
+             Error("kinds.idl:4: the help string is not of the form // helpstring(\"...\")")},
+        Case{"a block comment over lines", "    kA = 0,\n    kB = 1  /** helpstring(\"One.\")\n              */",
+             Error("kinds.idl:5: the help string is not of the form // helpstring(\"...\")")},
+        Case{"a branch that widl does not compile",
+             "#ifdef UNDEFINED\n    kA = 0,  // helpstring(\"Zero.\")\n#else\n    kA = 1,\n#endif\n    kB = 2",
+             Error("kinds.idl:5: the help string stands in a preprocessor conditional")},
+        Case{"a branch that widl compiles", "# if 0\n    kA = 0,\n#else\n    kA = 1,  // helpstring(\"One.\")\n#endif",
+             Error("kinds.idl:7: the help string stands in a preprocessor conditional")},
+        Case{"after a conditional",
+             "#ifndef \\\n  UNDEFINED\n    kZ = 9,\n#endif\n    kA = 0  // helpstring(\"Zero.\")",
+             Texts({{"kA", "Zero.", "kinds.idl:8"}})},
     };
     for (const Case& test : cases) {
         const IdlFile file = Kinds(test.constants);
@@ -109,6 +123,13 @@ TEST(HelpComments, GiveAConstantOneTextInAllTheFiles) {
     const std::array files = {Kinds("    kA = 0  // helpstring(\"Zero.\")"),
                               IdlFile{"other.idl", "enum Other\n{\n    kA = 0  // helpstring(\"None.\")\n};\n"}};
     EXPECT_EQ(Read(files), Error("other.idl:3: kA has a help string already, at kinds.idl:4"));
+}
+
+// Widl takes a name for constants of two enumerations, and the type library cannot say which of them the text is for.
+TEST(HelpComments, StopAtAConstantWhoseNameAnotherEnumerationTakes) {
+    const std::array files = {Kinds("    kA = 0  // helpstring(\"Zero.\")"),
+                              IdlFile{"other.idl", "enum Other\n{\n    kA = 0\n};\n"}};
+    EXPECT_EQ(Read(files), Error("kinds.idl:4: kA names more than one constant: kinds.idl:4, other.idl:3"));
 }
 
 }  // namespace
