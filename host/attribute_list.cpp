@@ -28,7 +28,7 @@ public:
 
     STDMETHODIMP Add(LPCWSTR name, BSTR value, DWORD) override {
         if (!name) return E_INVALIDARG;
-        return Guard([&] { markup_.Attribute(name, {value, SysStringLen(value)}); });
+        return Guard([&] { markup_.Attribute(name, WholeTextOf(value)); });
     }
 
     STDMETHODIMP Clear() override {

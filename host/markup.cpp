@@ -2,26 +2,10 @@
 
 #include <utility>
 
-#include "uvel_util/xplatlib/ly_error_x.h"
+#include "xml_util/xml_text.h"
 
 namespace tarnel::host {
 namespace {
-
-constexpr bool IsXmlCharacter(wchar_t c) {
-    if (c < L' ') return c == L'\t' || c == L'\n' || c == L'\r';
-    return c < 0xD800 || (c >= 0xE000 && c <= 0xFFFD);
-}
-
-void RequireXmlCharacters(std::wstring_view text) {
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (IsXmlCharacter(text[i])) continue;
-        const bool startsPair = i + 1 < text.size() && IS_SURROGATE_PAIR(text[i], text[i + 1]);
-        if (!startsPair) {
-            LyError::ThrowError(E_INVALIDARG, L"The text holds a character that XML cannot represent.");
-        }
-        ++i;
-    }
-}
 
 /// What stands for a character in an element's text, or null. A parser would turn a literal CR into LF.
 constexpr const wchar_t* TextEscape(wchar_t c) {
@@ -46,7 +30,7 @@ constexpr const wchar_t* AttributeEscape(wchar_t c) {
 
 template <auto EscapeOf>
 void AppendEscaped(std::wstring& out, std::wstring_view text) {
-    RequireXmlCharacters(text);
+    _xml_util::RequireXmlText(text);
     size_t copied = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (const wchar_t* escape = EscapeOf(text[i])) {
@@ -78,7 +62,7 @@ void Markup::Text(std::wstring_view text) {
 }
 
 void Markup::CData(std::wstring_view text) {
-    RequireXmlCharacters(text);
+    _xml_util::RequireXmlText(text);
     BeginContent();
     // A section cannot hold its own terminator, so it is cut in two between the "]]" and the ">".
     for (size_t cut = 0; (cut = text.find(L"]]>")) != std::wstring_view::npos; text.remove_prefix(cut + 2)) {

@@ -11,10 +11,6 @@ namespace {
 
 using namespace _xml_util;
 
-std::wstring_view WholeText(BSTR text) {
-    return {text, SysStringLen(text)};
-}
-
 /// Turns the calls of the objects of one document into text.
 class DocumentWriter : public com::ObjectRoot, public IZtXmlWriter {
 public:
@@ -42,7 +38,7 @@ public:
     }
 
     STDMETHODIMP WriteString(LPCWSTR name, BSTR value, void*, IZtXmlAttributeList* attributes) override {
-        return Element(name, attributes, [&] { markup_.Text(WholeText(value)); });
+        return Element(name, attributes, [&] { markup_.Text(WholeTextOf(value)); });
     }
 
     STDMETHODIMP WriteLong(LPCWSTR name, long value, void*, IZtXmlAttributeList* attributes) override {
@@ -70,7 +66,7 @@ public:
     STDMETHODIMP WriteEncryptedString(LPCWSTR name, BSTR value, void*, IZtXmlAttributeList* attributes) override {
         return Element(name, attributes, [&] {
             markup_.Attribute(kEncryptionAttribute.View(), kEncryptionAlgorithm.View());
-            markup_.Text(EncryptPasswordCodec::Scramble(WholeText(value)));
+            markup_.Text(EncryptPasswordCodec::Scramble(WholeTextOf(value)));
         });
     }
 
@@ -101,9 +97,9 @@ private:
         if (!object) return;
         Bstr text;
         Check(object->GetTypeName(text.Put()));
-        markup_.Attribute(kTypeAttribute.View(), text.View());
+        markup_.Attribute(kTypeAttribute.View(), text.WholeView());
         Check(object->GetVersion(text.Put()));
-        markup_.Attribute(kVersionAttribute.View(), text.View());
+        markup_.Attribute(kVersionAttribute.View(), text.WholeView());
         Check(object->WriteContents(this, context));
     }
 
@@ -116,7 +112,7 @@ private:
         if (IsObject(value)) {
             FillWithObject(QueryAs<IZtXmlSerialize>(value.punkVal).Get(), context);
         } else {
-            markup_.Text(WholeText(ValueToText(value).Get()));
+            markup_.Text(ValueToText(value).WholeView());
         }
     }
 

@@ -202,7 +202,8 @@ using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer>;
 using CSAXAtlBSTRVectorSerializer = CSAXVectorSerializer<CSAXAtlBSTRSerializer>;
 using CSAXAtlVariantVectorSerializer = CSAXVectorSerializer<CSAXVariantSerializer>;
 
-/// A map with std::wstring keys, and the key that a load has read but whose value is still to come.
+/// A map with std::wstring keys, and the key that a load has read but whose value is still to come. A key is read
+/// whole, NULs included, so that the map can refuse what it cannot hold.
 template <class Map>
 struct KeyedMember {
     Map entries;
@@ -237,7 +238,7 @@ struct CSAXMapSerializer {
     template <class Map>
     static void SetValue(KeyedMember<Map>& member, const DeliveredValue& value) {
         if (value.Is<BSTR>()) {
-            member.pendingKey = TextOf(value.As<BSTR>());
+            member.pendingKey = WholeTextOf(value.As<BSTR>());
             return;
         }
         auto item = DeliveredItem<typename Map::mapped_type, ValueSerializer>(value);

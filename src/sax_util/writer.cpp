@@ -2,6 +2,7 @@
 
 #include "platform/com/variant.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
+#include "xml_util/xml_text.h"
 
 namespace tarnel::_sax_util {
 
@@ -18,6 +19,7 @@ void Writer::WriteObject(const Bstr& name, IUnknown* object) const {
 }
 
 void Writer::WriteString(const Bstr& name, const Bstr& value) const {
+    _xml_util::RequireXmlText(value.WholeView());
     Check(writer_.WriteString(name.Get(), value.Get(), context_, nullptr));
 }
 
@@ -42,6 +44,7 @@ void Writer::WriteBool(const Bstr& name, bool value) const {
 }
 
 void Writer::WriteVariant(const Bstr& name, const VARIANT& value) const {
+    if (value.vt == VT_BSTR) _xml_util::RequireXmlText(WholeTextOf(value.bstrVal));
     Check(writer_.WriteVariant(name.Get(), &value, context_, nullptr));
 }
 

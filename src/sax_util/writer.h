@@ -5,7 +5,8 @@
 
 namespace tarnel::_sax_util {
 
-/// The host's writer, with the context that every call hands back to it. A failing call is raised.
+/// The host's writer, with the context that every call hands back to it. A failing call is raised, and so is a text
+/// that XML cannot carry (RequireXmlText), before the host sees it.
 class Writer {
 public:
     Writer(IZtXmlWriter& writer, void* context) noexcept : writer_(writer), context_(context) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "uvel_util/xplatlib/fetch.h"
+#include "xml_util/xml_text.h"
 
 namespace tarnel::_xml_util {
 namespace {
@@ -33,10 +34,12 @@ void Element::SetAttribute(const Bstr& name, const Bstr& value) {
 }
 
 void Element::SetAttribute(const Bstr& name, BSTR value) {
+    RequireXmlText(WholeTextOf(value));
     Check(node_->setAttribute(name.Get(), BorrowAsVariant(NonNull(value))));
 }
 
 void Element::AppendText(const Bstr& text) {
+    RequireXmlText(text.WholeView());
     const auto node = Fetch(Document(), &IXMLDOMDocument::createTextNode, NonNull(text.Get()));
     // Wine makes a new node's CR LF a bare LF, but takes a node value as it is.
     if (text.View().find(L'\r') != std::wstring_view::npos) Check(node->put_nodeValue(BorrowAsVariant(text.Get())));
@@ -44,6 +47,7 @@ void Element::AppendText(const Bstr& text) {
 }
 
 void Element::AppendCData(const Bstr& text) {
+    RequireXmlText(text.WholeView());
     AppendNode(Fetch(Document(), &IXMLDOMDocument::createCDATASection, NonNull(text.Get())).Get());
 }
 

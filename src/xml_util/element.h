@@ -12,7 +12,8 @@
 namespace tarnel::_xml_util {
 
 /// A DOM element that is being written or read, with the context of its document, which must outlive it.
-/// Names are tag names as written, prefix included. Every failure of the DOM is raised.
+/// Names are tag names as written, prefix included. Every failure of the DOM is raised, and so is a text that XML
+/// cannot carry (RequireXmlText), which the DOM would take only up to its first NUL.
 class Element {
 public:
     Element(ComPtr<IXMLDOMElement> node, const Context& context, ComPtr<IXMLDOMDocument> document = nullptr) noexcept;

@@ -74,7 +74,7 @@ void WriteEncryptedStringElement(Element& parent, const Bstr& name, const Bstr& 
     if (IsOmitted(parent, value)) return;
     parent.WriteChild(name, [&](Element& element) {
         element.SetAttribute(kEncryptionAttribute, kEncryptionAlgorithm);
-        element.AppendText(Bstr(EncryptPasswordCodec::Scramble(value.View())));
+        element.AppendText(Bstr(EncryptPasswordCodec::Scramble(value.WholeView())));
     });
 }
 

@@ -1,5 +1,7 @@
 // The host with the library's own objects.
 
+#include <functional>
+
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -53,6 +55,78 @@ TEST(Context, KeepsFindingAContentThatRecursAmongManyOthers) {
     const auto loaded = Create<IKPLPropertyBags>(CLSID_PropertyBags);
     host::LoadFromDom(loaded.Get(), document.Get(), host::NewContext().Get());
     EXPECT_TRUE(Equal(loaded, bags));
+}
+
+// XML 1.0 has no NUL, no other control character but tab, LF and CR, no half of a surrogate pair, and no U+FFFE or
+// U+FFFF. A save that meets one fails before any host could write part of the text, and both paths agree.
+TEST(Saving, RefusesEveryTextThatXmlCannotCarry) {
+    using namespace std::literals;
+    const struct {
+        const char* name;
+        std::function<ComPtr<IUnknown>(const Bstr&)> make;
+        bool keepsNul;  ///< Setters that store a text up to its first NUL are given none.
+    } objects[] = {
+        {"a bag's value",
+         [](const Bstr& text) {
+             const auto bag = Create<Bag>(CLSID_PropertyBag);
+             Check(bag->put_Item(L"v"_b, Variant(text)));
+             return ComPtr<IUnknown>(bag);
+         },
+         true},
+        {"a bag's key",
+         [](const Bstr& text) {
+             const auto bag = Create<Bag>(CLSID_PropertyBag);
+             Check(bag->put_LongValue(text.Get(), 1));
+             return ComPtr<IUnknown>(bag);
+         },
+         false},
+        {"a constant value",
+         [](const Bstr& text) {
+             const auto value = Create<IKPLConstantValue>(CLSID_ConstantValue);
+             Check(value->put_Value(Variant(text)));
+             return ComPtr<IUnknown>(value);
+         },
+         true},
+        {"a value in a document's UID",
+         [](const Bstr& text) {
+             const auto document = Create<IKPLDataDocument>(CLSID_DataDocument);
+             Check(Fetch(document, &IKPLDataDocument::get_UID)->put_StringValue(L"v"_b, text.Get()));
+             return ComPtr<IUnknown>(document);
+         },
+         true},
+        {"a formula field's text and name",
+         [](const Bstr& text) {
+             const auto field = Create<IKPLFormulaField>(CLSID_FormulaField);
+             Check(field->put_Text(text.Get()));
+             Check(field->put_Name(text.Get()));
+             return ComPtr<IUnknown>(field);
+         },
+         false},
+    };
+    const std::pair<std::wstring, HRESULT> texts[] = {
+        {L"x\0y"s, E_INVALIDARG},         {L"x\0"s, E_INVALIDARG},
+        {L"\x01"s, E_INVALIDARG},         {L"a\x1F"s, E_INVALIDARG},
+        {L"\xD800"s, E_INVALIDARG},       {L"x\xDC00"s, E_INVALIDARG},
+        {L"\xDE00\xD83D"s, E_INVALIDARG}, {L"\xFFFE"s, E_INVALIDARG},
+        {L"\xFFFF"s, E_INVALIDARG},       {L"\t\n\r"s, S_OK},
+        {L"\x7F\x85\xA0"s, S_OK},         {L"\xD83D\xDE00"s, S_OK},
+        {L"\xE000\xFFFD"s, S_OK},
+    };
+    for (const auto& [name, make, keepsNul] : objects) {
+        for (const auto& [text, result] : texts) {
+            if (!keepsNul && text.find(L'\0') != std::wstring::npos) continue;
+            const auto object = make(Bstr(text));
+            for (const XmlPath path : kBothPaths) {
+                SCOPED_TRACE(testing::Message() << name << " holding " << testing::PrintToString(text) << " on "
+                                                << testing::PrintToString(path));
+                EXPECT_HR(SaveWithoutText(path, object.Get()), result);
+                if (FAILED(result)) continue;
+                const auto loaded = Require<IKPLObject>(CreateLike(object.Get()).Get());
+                ASSERT_OK(LoadMembers(path, loaded.Get(), SavedMembers(path, object.Get())));
+                EXPECT_TRUE(Equal(loaded, Require<IKPLObject>(object.Get())));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 #include <iterator>
 #include <random>
 
+#include "bench/counting_writer.h"
+#include "host/attribute_list.h"
+
 namespace tarnel::test {
 namespace {
 
@@ -52,6 +55,12 @@ HRESULT LoadMembers(XmlPath path, IUnknown* object, std::wstring_view members, I
     return Guard([&] {
         path == XmlPath::dom ? host::LoadFromDom(object, document.Get(), context) : host::ReadXml(object, xml);
     });
+}
+
+HRESULT SaveWithoutText(XmlPath path, IUnknown* object) {
+    if (path == XmlPath::dom) return Guard([&] { host::SaveToDom(object, nullptr); });
+    const host::AttributeListClass attributeLists;
+    return Require<IZtXmlSerialize>(object)->WriteContents(com::Make<bench::CountingWriter>().Get(), nullptr);
 }
 
 void ExpectXmlForm(IUnknown* object, std::wstring_view members) {

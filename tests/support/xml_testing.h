@@ -26,6 +26,10 @@ std::wstring SavedMembers(XmlPath path, IUnknown* object, ISPersistXmlContext* c
 /// The result of loading hand-written members into the object.
 HRESULT LoadMembers(XmlPath path, IUnknown* object, std::wstring_view members, ISPersistXmlContext* context = nullptr);
 
+/// The result of a save with no host's text in between, so that a refusal is the library's own: on the DOM path into
+/// MSXML's tree, on the streaming path into a writer that takes whatever it is given.
+HRESULT SaveWithoutText(XmlPath path, IUnknown* object);
+
 /// Expects both paths to write exactly `members` for the object, and to load them into a new object that equals it.
 void ExpectXmlForm(IUnknown* object, std::wstring_view members);
 

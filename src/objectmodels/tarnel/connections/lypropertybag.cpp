@@ -27,6 +27,11 @@ Variant NormalizeValue(const VARIANT& argument) {
     return Variant(VariantUtil::DereferenceVariant(*value));
 }
 
+/// The key that a caller's text names.
+std::wstring_view KeyOf(BSTR key) {
+    return RequireKey(ArgumentText(key));
+}
+
 /// An object is handed out as VT_DISPATCH whenever it can be, so that scripts can use it.
 Variant ForCaller(const Variant& stored) {
     ComPtr<IDispatch> automated = stored.vt == VT_UNKNOWN ? QueryAs<IDispatch>(stored.punkVal) : nullptr;
@@ -129,18 +134,24 @@ public:
 
     STDMETHODIMP get_Count(long* count) override { return GetCount(Properties(), count); }
 
-    STDMETHODIMP get_Item(BSTR key, VARIANT* value) override { return HandOutValue(key, value); }
+    STDMETHODIMP get_Item(BSTR key, VARIANT* value) override {
+        return Guard([&] { return HandOutValue(KeyOf(key), value); });
+    }
 
-    STDMETHODIMP put_Item(BSTR key, VARIANT value) override { return Store(key, value); }
-    STDMETHODIMP Add(BSTR key, VARIANT value) override { return Store(key, value); }
+    STDMETHODIMP put_Item(BSTR key, VARIANT value) override {
+        return Guard([&] { Store(KeyOf(key), value); });
+    }
+    STDMETHODIMP Add(BSTR key, VARIANT value) override { return put_Item(key, value); }
 
     STDMETHODIMP Contains(BSTR key, VARIANT_BOOL* result) override {
-        return Get(Properties().find(TextOf(key)) != Properties().end(), result);
+        return Guard([&] { return Get(Properties().find(KeyOf(key)) != Properties().end(), result); });
     }
 
     STDMETHODIMP Remove(BSTR key) override {
-        if (contents) contents->entries.erase(TextOf(key));
-        return S_OK;
+        return Guard([&] {
+            const std::wstring_view text = KeyOf(key);
+            if (contents) contents->entries.erase(text);
+        });
     }
 
     STDMETHODIMP RemoveAll() override {
@@ -155,9 +166,13 @@ public:
         return Guard([&] { *text = Bstr::NullIfEmpty(PropertiesToText(Properties())).Detach(); });
     }
 
+    /// A text that names a key the bag refuses leaves the bag as it was.
     STDMETHODIMP FromString(BSTR text) override {
-        RemoveAll();
-        return Guard([&] { AddPropertiesFromText(PropertiesToChange(), WholeTextOf(text)); });
+        return Guard([&] {
+            PropertyMap read;
+            AddPropertiesFromText(read, ArgumentText(text));
+            PropertiesToChange().swap(read);
+        });
     }
 
     STDMETHODIMP get_PropertyIDs(IKPLStrings** view) override {
@@ -204,36 +219,40 @@ public:
 
     /// Gives the stored type, whatever type the caller asks for.
     STDMETHODIMP Read(LPCOLESTR name, VARIANT* value, IErrorLog* log) override {
-        const HRESULT result = HandOutValue(name, value);
+        const HRESULT result = HandOutValue(TextOf(name), value);
         if (FAILED(result) && log) LogFailure(*log, name, result);
         return result;
     }
 
-    STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override { return value ? Store(name, *value) : E_POINTER; }
+    STDMETHODIMP Write(LPCOLESTR name, VARIANT* value) override {
+        if (!value) return E_POINTER;
+        return Guard([&] { Store(TextOf(name), *value); });
+    }
 
 private:
-    HRESULT Store(const wchar_t* key, const VARIANT& value) noexcept {
-        return Guard([&] { PropertiesToChange().insert_or_assign(std::wstring(TextOf(key)), NormalizeValue(value)); });
+    void Store(std::wstring_view key, const VARIANT& value) {
+        PropertiesToChange().insert_or_assign(std::wstring(key), NormalizeValue(value));
     }
 
     /// Runs `use(const Variant&)` on the key's value, if there is one.
-    HRESULT WithValue(const wchar_t* key, const auto& use) noexcept {
-        const auto found = Properties().find(TextOf(key));
+    HRESULT WithValue(std::wstring_view key, const auto& use) noexcept {
+        const auto found = Properties().find(key);
         return found == Properties().end() ? S_FALSE : Guard([&] { return use(found->second); });
     }
 
-    HRESULT HandOutValue(const wchar_t* key, VARIANT* value) noexcept {
+    HRESULT HandOutValue(std::wstring_view key, VARIANT* value) noexcept {
         if (!value) return E_POINTER;
         return WithValue(
             key, [&](const Variant& stored) { return HandOutReplacing(value, [&] { return ForCaller(stored); }); });
     }
 
     // The typed accessors, unlike the others, refuse a null key.
-    HRESULT PutTyped(BSTR key, const VARIANT& value) noexcept { return key ? Store(key, value) : E_POINTER; }
+    HRESULT PutTyped(BSTR key, const VARIANT& value) noexcept { return key ? put_Item(key, value) : E_POINTER; }
 
     HRESULT GetConverted(BSTR key, auto* result, const auto& convert) noexcept {
         if (!key || !result) return E_POINTER;
-        return WithValue(key, [&](const Variant& stored) { return convert(stored, *result); });
+        return Guard(
+            [&] { return WithValue(KeyOf(key), [&](const Variant& stored) { return convert(stored, *result); }); });
     }
 
     /// The same for a string or an object, which is null unless there is one to hand out.

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "uvel_util/xplatlib/ly_error_x.h"
+
 namespace tarnel {
 
 namespace {
@@ -13,11 +15,24 @@ constexpr size_t kKeysReadPerKeyCopied = 8;
 
 }  // namespace
 
+std::wstring_view ArgumentText(BSTR text) noexcept {
+    std::wstring_view whole = WholeTextOf(text);
+    if (whole.ends_with(L'\0')) whole.remove_suffix(1);
+    return whole;
+}
+
+std::wstring_view RequireKey(std::wstring_view key) {
+    if (key.find(L'\0') != std::wstring_view::npos) LyError::ThrowCode(E_INVALIDARG);
+    return key;
+}
+
 void PropertyMap::try_emplace(std::wstring key, Variant&& value) {
+    RequireKey(key);
     if (map_.try_emplace(std::move(key), std::move(value)).second) KeysChanged();
 }
 
 void PropertyMap::insert_or_assign(std::wstring key, Variant&& value) {
+    RequireKey(key);
     if (map_.insert_or_assign(std::move(key), std::move(value)).second) KeysChanged();
 }
 
@@ -32,6 +47,12 @@ void PropertyMap::erase(std::wstring_view key) noexcept {
 void PropertyMap::clear() noexcept {
     KeysChanged();
     const Map removed = std::exchange(map_, {});
+}
+
+void PropertyMap::swap(PropertyMap& other) noexcept {
+    map_.swap(other.map_);
+    KeysChanged();
+    other.KeysChanged();
 }
 
 const PropertyMap::Map::value_type& PropertyMap::At(size_t position) const {

@@ -19,7 +19,15 @@ struct CComBSTRCaseInsensitiveLess {
     bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return LyBstr::CompareNoCase(a, b) < 0; }
 };
 
-/// The properties of a bag, in key order. Keys match without regard to case and keep their first spelling.
+/// A caller's text without a last NUL, which a length that counts the terminator leaves.
+std::wstring_view ArgumentText(BSTR text) noexcept;
+
+/// A key is one text for every call: a lookup would stop at a NUL, and no XML can carry one, so a key that holds a NUL
+/// is refused with E_INVALIDARG.
+std::wstring_view RequireKey(std::wstring_view key);
+
+/// The properties of a bag, in key order. Keys match without regard to case and keep their first spelling; a key that
+/// holds a NUL is refused.
 /// It is a standard map as far as the serializers need one, and can also be read by position.
 class PropertyMap {
     using Map = std::map<std::wstring, Variant, CComBSTRCaseInsensitiveLess>;
@@ -37,6 +45,8 @@ public:
     void insert_or_assign(std::wstring key, Variant&& value);
     void erase(std::wstring_view key) noexcept;
     void clear() noexcept;
+    /// Takes the other's properties, and gives it these.
+    void swap(PropertyMap& other) noexcept;
 
     /// The property at a valid position. Takes constant time near either end and near the position last asked for.
     const Map::value_type& At(size_t position) const;

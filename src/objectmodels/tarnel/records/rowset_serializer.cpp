@@ -5,6 +5,7 @@
 #include "sax_util/serializers.h"
 #include "uvel_util/xplatlib/create_object.h"
 #include "uvel_util/xplatlib/fetch.h"
+#include "xml_util/xml_text.h"
 
 namespace tarnel {
 namespace {
@@ -53,6 +54,7 @@ private:
 
     void StartWithList(const Bstr& name, IZtXmlAttributeList* list, std::span<const Attribute> attributes) const {
         for (const auto& [attribute, text] : attributes) {
+            _xml_util::RequireXmlText(WholeTextOf(text));
             Check(list->Add(attribute.Get(), text, 0));
         }
         writer_.StartElement(name, list);

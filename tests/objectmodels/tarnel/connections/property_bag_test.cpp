@@ -1,5 +1,7 @@
 #include <ocidl.h>
 
+#include <functional>
+
 #include "platform/com/object.h"
 #include "tests/support/allocations.h"
 #include "tests/support/xml_testing.h"
@@ -43,6 +45,100 @@ TEST(PropertyBag, MatchesKeysWithoutCaseAndKeepsTheirFirstSpelling) {
     EXPECT_OK(bag->Remove(L"sERVER"_b));
     EXPECT_HR(bag->get_Item(L"Server"_b, &untouched), S_FALSE);
     EXPECT_EQ(untouched, Variant(7L));
+}
+
+// A key is one text for every call that takes one. A last NUL is a terminator that the length counts; any other NUL,
+// which no XML can carry, makes the call fail before anything changes.
+TEST(PropertyBag, TakesAKeyAsOneTextInEveryCall) {
+    using namespace std::literals;
+    const struct {
+        const char* name;
+        std::function<HRESULT(Bag&, BSTR, Variant&)> call;
+    } calls[] = {
+        {"get_Item", [](Bag& bag, BSTR key, Variant& seen) { return bag.get_Item(key, seen.Put()); }},
+        {"put_Item", [](Bag& bag, BSTR key, Variant&) { return bag.put_Item(key, Variant(3L)); }},
+        {"Add", [](Bag& bag, BSTR key, Variant&) { return bag.Add(key, Variant(3L)); }},
+        {"Remove", [](Bag& bag, BSTR key, Variant&) { return bag.Remove(key); }},
+        {"Contains",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             seen = Variant::Zeroed(VT_BOOL);
+             return bag.Contains(key, &seen.boolVal);
+         }},
+        {"put_BoolValue", [](Bag& bag, BSTR key, Variant&) { return bag.put_BoolValue(key, VARIANT_TRUE); }},
+        {"get_BoolValue",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             seen = Variant::Zeroed(VT_BOOL);
+             return bag.get_BoolValue(key, &seen.boolVal);
+         }},
+        {"put_LongValue", [](Bag& bag, BSTR key, Variant&) { return bag.put_LongValue(key, 3); }},
+        {"get_LongValue",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             seen = Variant(0L);
+             return bag.get_LongValue(key, &seen.lVal);
+         }},
+        {"put_DoubleValue", [](Bag& bag, BSTR key, Variant&) { return bag.put_DoubleValue(key, 3.5); }},
+        {"get_DoubleValue",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             seen = Variant(0.0);
+             return bag.get_DoubleValue(key, &seen.dblVal);
+         }},
+        {"put_StringValue", [](Bag& bag, BSTR key, Variant&) { return bag.put_StringValue(key, L"3"_b); }},
+        {"get_StringValue",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             Bstr text;
+             const HRESULT result = bag.get_StringValue(key, text.Put());
+             seen = Variant(std::move(text));
+             return result;
+         }},
+        {"put_ObjectValue", [](Bag& bag, BSTR key, Variant&) { return bag.put_ObjectValue(key, nullptr); }},
+        {"get_ObjectValue",
+         [](Bag& bag, BSTR key, Variant& seen) {
+             ComPtr<IDispatch> object;
+             const HRESULT result = bag.get_ObjectValue(key, object.Put());
+             seen = Variant::FromDispatch(object);
+             return result;
+         }},
+        {"FromString",
+         [](Bag& bag, BSTR key, Variant&) {
+             return bag.FromString(Bstr(L"x=\"9\","s + std::wstring(WholeTextOf(key)) + L"=\"1\"").Get());
+         }},
+    };
+    struct Outcome {
+        HRESULT result;
+        Variant seen;
+        Bstr text;  ///< The bag's ToString afterwards.
+    };
+    const auto run = [](const auto& call, const std::wstring& key) {
+        const auto bag = BagOf({{L"a", Variant(L"2")}});
+        Outcome outcome;
+        outcome.result = call(*bag.Get(), Bstr(key).Get(), outcome.seen);
+        outcome.text = Fetch(bag, &Bag::ToString);
+        return outcome;
+    };
+    for (const auto& [name, call] : calls) {
+        SCOPED_TRACE(name);
+        const Outcome refused = run(call, L"a\0b"s);
+        EXPECT_HR(refused.result, E_INVALIDARG);
+        EXPECT_EQ(refused.text, LR"(a="2")");
+
+        const Outcome plain = run(call, L"a");
+        const Outcome terminated = run(call, L"a\0"s);
+        if (std::string_view(name) == "FromString") continue;  // Its NUL is not the text's last character.
+        EXPECT_HR(terminated.result, plain.result);
+        EXPECT_EQ(terminated.seen, plain.seen);
+        EXPECT_EQ(terminated.text, plain.text);
+    }
+
+    const auto bag = BagOf({});
+    ASSERT_OK(bag->FromString(Bstr(L"a=\"1\"\0"s).Get()));
+    EXPECT_EQ(std::wstring(Fetch(bag, &Bag::get_StringValue, L"a"_b).WholeView()), L"1");
+
+    // A reader of the caller's may deliver any text as a key.
+    const auto loading = QueryAs<IZtSAXEventHandler>(bag);
+    const Variant value(5L);
+    ASSERT_OK(loading->SetStringValue(L"Property/Name", Bstr(L"a\0b"s).Get()));
+    EXPECT_TRUE(FAILED(loading->SetVariantValue(L"Property/Value", &value)));
+    EXPECT_EQ(Fetch(bag, &Bag::ToString), LR"(a="1")");
 }
 
 TEST(PropertyBag, StoresPlainCopiesOfTheTypesThatItAccepts) {
@@ -221,7 +317,8 @@ TEST(PropertyBagText, ReadsWhateverPairsATextHas) {
     }
 }
 
-// A string is as long as its length prefix says: a NUL inside it is one more character, in both directions.
+// A string is as long as its length prefix says: a NUL inside it is one more character, in both directions, and a NUL
+// that ends the text is its terminator.
 TEST(PropertyBagText, TakesTheWholeOfATextAndOfItsStrings) {
     using namespace std::literals;
     using Strings = std::vector<std::pair<std::wstring, std::wstring>>;
@@ -242,7 +339,7 @@ TEST(PropertyBagText, TakesTheWholeOfATextAndOfItsStrings) {
         {{{L"a", L"x\0"s}, {L"b", L""}}, L"a=\"x\0\",b=\"\""s, true},
         {{{L"a", L"x\0y"s}, {L"b", L"2"}}, L"a=\"x\0y\",b=\"2\""s, true},
         {{{L"a", L"x\0y"s}, {L"b", L"2"}}, L"a=x\0y,b=2"s, false},
-        {{{L"a", L"1\0"s}}, L"a=1\0"s, false},
+        {{{L"a", L"1"}}, L"a=1\0"s, false},
     };
     for (const auto& [strings, text, isWrittenSo] : cases) {
         SCOPED_TRACE(testing::PrintToString(text));

@@ -152,6 +152,10 @@ TEST_F(AdoNetDataSet, ReportsEveryFailureAndKeepsItsWrapper) {
     const auto holder = Holding(L"old");
     for (const XmlPath path : kBothPaths) {
         EXPECT_HR(Guard([&] { SavedMembers(path, Holding(L"refused").Get()); }), StandIn::kRefused);
+        for (const wchar_t* text : {L"<a>\x01</a>", L"<a>\xFFFF</a>", L"<a>\xDC00</a>"}) {
+            EXPECT_HR(SaveWithoutText(path, Holding(text).Get()), E_INVALIDARG)
+                << testing::PrintToString(text) << " on " << testing::PrintToString(path);
+        }
         EXPECT_HR(LoadMembers(path, holder.Get(), Element(path, L"refused")), StandIn::kRefused);
     }
     Uninstall();

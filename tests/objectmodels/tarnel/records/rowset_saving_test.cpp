@@ -334,6 +334,8 @@ TEST(RowsetSaving, WritesTheLastMomentsOfTheRangeAsItsLastMillisecond) {
 }
 
 TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
+    using namespace std::literals;
+    const Columns kOneText{{L"Text", ztFieldValueTypeStringField, 50}};
     const auto withoutFields = NewRowset();
     Fetch(withoutFields, &IKPLRowset::get_MetaData);
     const auto withNullField = NewRowset(kOneNumber);
@@ -343,11 +345,16 @@ TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
         {withoutFields, kNoSuchColumn},
         {withNullField, E_POINTER},
         {NewRowset(kOneNumber, {{0, {{Variant::FromDate(1e9)}}}}), DISP_E_TYPEMISMATCH},
+        {NewRowset(kOneText, {{0, {{Variant(Bstr(L"x\0y"s))}}}}), E_INVALIDARG},
+        {NewRowset(kOneText, {{0, {{Variant(L"\x01")}}}}), E_INVALIDARG},
+        {NewRowset(kOneText, {{0, {{Variant(L"\xD800")}}}}), E_INVALIDARG},
     };
     for (const auto& failing : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << &failing - cases);
         const ComPtr<IKPLRowset>& rowset = failing.first;
         EXPECT_HR(rowset->get_XMLData(Bstr().Put()), failing.second);
         EXPECT_HR(Guard([&] { host::WriteXml(rowset.Get()); }), failing.second);
+        EXPECT_HR(SaveWithoutText(XmlPath::streaming, rowset.Get()), failing.second);
 
         const auto document = host::ParseDocument(L"<Object/>");
         const auto element = Fetch(document, &IXMLDOMDocument::get_documentElement);
