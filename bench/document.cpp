@@ -1,7 +1,7 @@
 #include <string>
 
 #include "bench/bare_dom.h"
-#include "bench/counting_writer.h"
+#include "host/counting_writer.h"
 #include "bench/harness.h"
 #include "bench/objects.h"
 #include "examples/report_builder.h"
@@ -123,7 +123,7 @@ const Figure kDomLoadOverhead("document: DOM load / bare MSXML walking the tree"
 const Figure kStreamingOverhead("document: streaming save, only counted / DOM save", 0.2, [] {
     const Document document = Generate();
     const auto count = [&] {
-        const auto writer = com::Make<CountingWriter>();
+        const auto writer = com::Make<host::CountingWriter>();
         Check(Require<IZtXmlSerialize>(document.Get())->WriteContents(writer.Get(), nullptr));
         return writer->Elements();
     };

@@ -4,7 +4,7 @@
 #include <iterator>
 #include <random>
 
-#include "bench/counting_writer.h"
+#include "host/counting_writer.h"
 #include "host/attribute_list.h"
 
 namespace tarnel::test {
@@ -60,7 +60,7 @@ HRESULT LoadMembers(XmlPath path, IUnknown* object, std::wstring_view members, I
 HRESULT SaveWithoutText(XmlPath path, IUnknown* object) {
     if (path == XmlPath::dom) return Guard([&] { host::SaveToDom(object, nullptr); });
     const host::AttributeListClass attributeLists;
-    return Require<IZtXmlSerialize>(object)->WriteContents(com::Make<bench::CountingWriter>().Get(), nullptr);
+    return Require<IZtXmlSerialize>(object)->WriteContents(com::Make<host::CountingWriter>().Get(), nullptr);
 }
 
 void ExpectXmlForm(IUnknown* object, std::wstring_view members) {

@@ -3,10 +3,10 @@
 #include "platform/com/object.h"
 #include "tarnel_persistence.h"
 
-namespace tarnel::bench {
+namespace tarnel::host {
 
-/// A writer that follows every object and renders nothing, so that the library's share of a streaming save is all
-/// that is left to time.
+/// A writer that follows every object and renders nothing: the library's share of a streaming save is all that is left
+/// to time, and a refusal of what the library gives it is the library's own.
 class CountingWriter : public com::ObjectRoot, public IZtXmlWriter {
     using Attributes = IZtXmlAttributeList;
 
@@ -46,4 +46,4 @@ private:
     size_t elements_ = 0;
 };
 
-}  // namespace tarnel::bench
+}  // namespace tarnel::host
