@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <stdexcept>
 
+#include "uvel_util/xplatlib/ly_error_x.h"
+
 namespace tarnel::EncryptPasswordCodec {
 namespace {
 
@@ -59,10 +61,12 @@ size_t ReadGroup(std::string_view text, size_t position) {
     return bits;
 }
 
-std::string ToUtf8(std::wstring_view text) {
+/// With WC_ERR_INVALID_CHARS a text that has half a surrogate pair gives no bytes, where otherwise the half would
+/// become U+FFFD.
+std::string ToUtf8(std::wstring_view text, DWORD flags = 0) {
     constexpr size_t kMostBytesPerCodeUnit = 3;
     std::string bytes(kMostBytesPerCodeUnit * text.size(), '\0');
-    bytes.resize(WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), bytes.data(),
+    bytes.resize(WideCharToMultiByte(CP_UTF8, flags, text.data(), static_cast<int>(text.size()), bytes.data(),
                                      static_cast<int>(bytes.size()), nullptr, nullptr));
     return bytes;
 }
@@ -119,7 +123,11 @@ std::string Decode(std::string_view text) {
 }
 
 std::wstring Scramble(std::wstring_view clear) {
-    return FromUtf8(Encode(ToUtf8(clear)));
+    const std::string bytes = ToUtf8(clear, WC_ERR_INVALID_CHARS);
+    if (bytes.empty() && !clear.empty()) {
+        LyError::ThrowError(E_INVALIDARG, L"The password holds half a surrogate pair, which UTF-8 cannot carry.");
+    }
+    return FromUtf8(Encode(bytes));
 }
 
 std::wstring Unscramble(std::wstring_view scrambled) {

@@ -21,7 +21,8 @@ std::string Encode(std::string_view bytes);
 /// latter, so this never fails.
 std::string Decode(std::string_view text);
 
-/// Encode and Decode for the UTF-8 bytes of a text.
+/// Encode and Decode for the UTF-8 bytes of a text. A clear text with half a surrogate pair, which has no UTF-8 form,
+/// raises E_INVALIDARG: scrambled, it would come back as another text.
 std::wstring Scramble(std::wstring_view clear);
 std::wstring Unscramble(std::wstring_view scrambled);
 

@@ -58,6 +58,30 @@ TEST(ConnectionInfo, NeverWritesThePasswordInTheClear) {
     }
 }
 
+// A password is written scrambled from its UTF-8 bytes, which every text has but one with half a surrogate pair: that
+// would come back with U+FFFD in place of the half, so the save fails instead. Characters that XML cannot carry are no
+// matter, since only the scrambled text is written.
+TEST(ConnectionInfo, SavesAPasswordOnlyIfItComesBackAsItWas) {
+    using namespace std::literals;
+    const std::pair<std::wstring, HRESULT> passwords[] = {
+        {L"a\xD800"s, E_INVALIDARG},  {L"\xDC00" L"b"s, E_INVALIDARG},   {L"\xDE00\xD83D"s, E_INVALIDARG},
+        {L"\x01\x1F\xFFFF"s, S_OK}, {L"key \U0001F511"s, S_OK},
+    };
+    for (const auto& [password, result] : passwords) {
+        const auto info = Create<Info>(CLSID_ConnectionInfo);
+        ASSERT_OK(info->put_Password(Bstr(password).Get()));
+        for (const XmlPath path : kBothPaths) {
+            SCOPED_TRACE(testing::Message() << testing::PrintToString(password) << " on " << testing::PrintToString(path));
+            std::wstring members;
+            EXPECT_HR(Guard([&] { members = SavedMembers(path, info.Get()); }), result);
+            if (FAILED(result)) continue;
+            const auto loaded = Create<Info>(CLSID_ConnectionInfo);
+            ASSERT_OK(LoadMembers(path, loaded.Get(), members));
+            EXPECT_EQ(std::wstring(Fetch(loaded, &Info::get_Password).WholeView()), password);
+        }
+    }
+}
+
 TEST(ConnectionInfo, AMissingElementResetsItsMemberOnlyOnTheDomPath) {
     for (const XmlPath path : kBothPaths) {
         const auto info = NewInfo(ztConnectionInfoKindOLAP, L"a=1");
