@@ -51,6 +51,12 @@ Variant VariantOf(VARTYPE type, const wchar_t* text) {
     return value;
 }
 
+Reading OleReading(const wchar_t* text, VARTYPE type) {
+    Variant value(text);
+    const HRESULT result = VariantChangeTypeEx(&value, &value, kAutomationNeutralLocale, 0, type);
+    return {result, SUCCEEDED(result) ? value : Variant()};
+}
+
 Variant DecimalOf(long long digits, BYTE scale, bool negative) {
     Variant value;
     Check(VarDecFromI8(digits, &value.decVal));

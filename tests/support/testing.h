@@ -92,6 +92,15 @@ Variant VariantOf(VARTYPE type, const wchar_t* text);
 /// gives a zero its sign.
 Variant DecimalOf(long long digits, BYTE scale, bool negative = false);
 
+/// What reading a text gives: a result code, and the value when it succeeds.
+struct Reading {
+    HRESULT result;
+    Variant value;
+};
+
+/// How OLE Automation's conversion reads a text as a value of that type, in the neutral locale of documents.
+Reading OleReading(const wchar_t* text, VARTYPE type);
+
 /// A VARIANT that refers to another, which is how a script passes its variables.
 VARIANT ByReference(VARIANT& value);
 

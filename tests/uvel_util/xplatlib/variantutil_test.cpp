@@ -273,6 +273,14 @@ TEST(VariantUtil, ATextThatDoesNotConvertLeavesTheValueAlone) {
         EXPECT_TRUE(value.vt == VT_I4 && value.lVal == 7) << text;
     }
     EXPECT_EQ(StringToFieldValue(VT_DATE, L"2005-7-27", value, kEnglish), E_NOTIMPL);
+
+    // No decimal has more than 28 places, though OLE's reading under Wine gives these texts 29.
+    for (const auto& [text, locale] : {std::pair{L"0.00000000000000000000000000001", kNeutralLocale},
+                                       {L"1E-29", kNeutralLocale},
+                                       {L"0,00000000000000000000000000001", kGerman}}) {
+        EXPECT_EQ(StringToFieldValue(VT_DECIMAL, text, value, locale), DISP_E_OVERFLOW) << text;
+        EXPECT_TRUE(value.vt == VT_I4 && value.lVal == 7) << text;
+    }
 }
 
 }  // namespace

@@ -288,6 +288,96 @@ TEST(Values, WriteADateAsTheSystemBreaksItIntoFields) {
     }
 }
 
+Variant Currency(LONGLONG tenThousandths) {
+    Variant value = Variant::Zeroed(VT_CY);
+    value.cyVal.int64 = tenThousandths;
+    return value;
+}
+
+/// An object of a document that holds one value, with what it writes for a value of that type and text.
+struct ValueHolder {
+    const char* name;
+    REFCLSID clsid;
+    std::wstring (*members)(const std::wstring& typedValue);
+    Variant (*value)(const ComPtr<IUnknown>& holder);
+};
+
+const ValueHolder kValueHolders[] = {
+    {"a property bag", CLSID_PropertyBag,
+     [](const std::wstring& typed) { return L"<Property><Name>v</Name><Value " + typed + L"</Value></Property>"; },
+     [](const ComPtr<IUnknown>& bag) {
+         return Fetch(QueryAs<IKPLPropertyBag>(bag), &IKPLPropertyBag::get_Item, L"v"_b);
+     }},
+    {"a constant value", CLSID_ConstantValue,
+     [](const std::wstring& typed) { return L"<Value " + typed + L"</Value>"; },
+     [](const ComPtr<IUnknown>& constant) {
+         return Fetch(QueryAs<IKPLConstantValue>(constant), &IKPLConstantValue::get_Value);
+     }},
+    {"a range value's beginning", CLSID_ParameterFieldRangeValue,
+     [](const std::wstring& typed) { return L"<BeginValue " + typed + L"</BeginValue>"; },
+     [](const ComPtr<IUnknown>& range) { return Fetch(QueryAs<Range>(range), &Range::get_BeginValue); }},
+    {"a range value's end", CLSID_ParameterFieldRangeValue,
+     [](const std::wstring& typed) { return L"<EndValue " + typed + L"</EndValue>"; },
+     [](const ComPtr<IUnknown>& range) { return Fetch(QueryAs<Range>(range), &Range::get_EndValue); }},
+    {"a record", CLSID_Record, [](const std::wstring& typed) { return L"<Item " + typed + L"</Item>"; },
+     [](const ComPtr<IUnknown>& record) { return Fetch(QueryAs<IKPLRecord>(record), &IKPLRecord::get_Item, 0L); }},
+};
+
+// A currency is eight bytes of ten-thousandths, which a double does not hold exactly: OLE's reading of a text goes
+// through one under Wine. A text that our own reading does not take is still read as OLE reads it.
+TEST(Values, LoadACurrencyToTheEightBytesOfItsText) {
+    constexpr LONGLONG kLargest = std::numeric_limits<LONGLONG>::max();
+    const auto ole = [](const wchar_t* text) { return OleReading(text, VT_CY); };
+    const std::pair<const wchar_t*, Reading> texts[] = {
+        {L"900719925474.0993", {S_OK, Currency(9007199254740993)}},
+        {L"90071992547409.93", {S_OK, Currency(900719925474099300)}},
+        {L"922337203685477.5807", {S_OK, Currency(kLargest)}},
+        {L"-922337203685477.5808", {S_OK, Currency(-kLargest - 1)}},
+        {L"-0.0001", {S_OK, Currency(-1)}},
+        {L" +12.5 ", {S_OK, Currency(125000)}},
+        {L"007.", {S_OK, Currency(70000)}},
+        {L"922337203685477.5808", {DISP_E_OVERFLOW, {}}},
+        {L"-922337203685477.5809", {DISP_E_OVERFLOW, {}}},
+        {L"1.5E+3", ole(L"1.5E+3")},
+        {L"1,000.5", ole(L"1,000.5")},
+        {L"0.00025", ole(L"0.00025")},
+        {L"(5)", ole(L"(5)")},
+        {L"1.2.3", ole(L"1.2.3")},
+    };
+    for (const ValueHolder& holder : kValueHolders) {
+        for (const XmlPath path : kBothPaths) {
+            for (const auto& [text, expected] : texts) {
+                SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " in " << holder.name << " on "
+                                                << testing::PrintToString(path));
+                const auto object = Create<IUnknown>(holder.clsid);
+                const std::wstring members = holder.members(L"VariantType='Currency'>" + std::wstring(text));
+                const HRESULT result = LoadMembers(path, object.Get(), members);
+                EXPECT_HR(result, expected.result);
+                if (SUCCEEDED(result) && SUCCEEDED(expected.result)) {
+                    EXPECT_EQ(holder.value(object), expected.value);
+                }
+            }
+        }
+    }
+
+    // And the save writes every digit.
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    Check(values->Add(Currency(9007199254740993)));
+    Check(values->AddRangeValue(Currency(-kLargest - 1), kInclusive, Currency(kLargest), kInclusive));
+    ExpectXmlForm(values.Get(),
+                  LR"(
+        <Value xsi:type='BrimvaleReports.ConstantValue' version='2'>
+            <Value VariantType='Currency'>900719925474.0993</Value>
+        </Value>
+        <Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'>
+            <Description/>
+            <LowerBound>Inclusive</LowerBound>
+            <UpperBound>Inclusive</UpperBound>
+            <BeginValue VariantType='Currency'>-922337203685477.5808</BeginValue>
+            <EndValue VariantType='Currency'>922337203685477.5807</EndValue>
+        </Value>)");
+}
+
 // The system rounds them into the year 10000, which no text may have; they are written as the last second instead.
 TEST(Values, WriteTheLastHalfSecondOfTheRangeAsItsLastSecond) {
     const auto constant = Constant(Variant::FromDate(std::nextafter(2958466.0, 0.0)));
