@@ -8,6 +8,7 @@
 #include "platform/ombrel/res_manager.h"
 #include "resources/string_ids.h"
 #include "tests/support/patch.h"
+#include "tests/support/testing.h"
 #include "uvel_util/xplatlib/ly_resource_x.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
@@ -94,6 +95,15 @@ TEST(VariantUtil, ComparesByValue) {
         EXPECT_EQ(CompareVariants(a, b), equal);
         EXPECT_EQ(CompareVariants(b, a), equal);
     }
+}
+
+// A failing comparison of the tests prints both values, which must then differ too.
+TEST(VariantUtil, TheTestsPrintDoublesThatDifferDifferently) {
+    const Variant tenth(0.1);
+    const Variant next(std::nextafter(0.1, 1.0));
+    EXPECT_EQ(testing::PrintToString(tenth), "VARIANT of type 5: 0.10000000000000001");
+    EXPECT_EQ(testing::PrintToString(next), "VARIANT of type 5: 0.10000000000000002");
+    EXPECT_EQ(testing::PrintToString(test::VariantOf(VT_R4, L"0.1")), "VARIANT of type 4: 0.10000000149011612");
 }
 
 TEST(VariantUtil, ForeignObjectsCompareByIdentity) {

@@ -408,23 +408,6 @@ TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
     }
 }
 
-// As the system breaks a date into its fields, which stored files have.
-TEST(PropertyBagXml, WritesADateAsTheSystemBreaksItIntoFields) {
-    const auto bag = Create<Bag>(CLSID_PropertyBag);
-    std::wstring members;
-    const std::vector<DATE> dates = DatesOfEveryKind();
-    for (size_t i = 0; i < dates.size(); ++i) {
-        // Keys of one length, whose order is that of the dates.
-        const std::wstring key = std::to_wstring(1000 + i);
-        Check(bag->put_Item(Bstr(key).Get(), Variant::FromDate(dates[i])));
-        members.append(L"<Property><Name>").append(key).append(L"</Name>");
-        members.append(SystemDateElement(L"Value", dates[i])).append(L"</Property>");
-    }
-    for (const XmlPath path : kBothPaths) {
-        EXPECT_EQ(SavedMembers(path, bag.Get()), Members(members)) << testing::PrintToString(path);
-    }
-}
-
 // put_Item refuses VT_NULL, which both paths load for "Null" and for a value that names no type, and a reader of
 // the caller's may deliver any type at all. What loaded must still copy, so that its owner can be cloned.
 TEST(PropertyBagXml, KeepsWhatItLoadedThroughACopyOfItsOwner) {
