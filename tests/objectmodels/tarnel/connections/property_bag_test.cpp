@@ -342,7 +342,10 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},
         {L"1.2.3", ole(L"1.2.3")},
     };
+    // Nor is one with more places saved, which could not be loaded.
+    const auto invalid = BagOf({{L"d", DecimalOf(1, 29)}});
     for (const XmlPath path : kBothPaths) {
+        EXPECT_HR(Guard([&] { SavedMembers(path, invalid.Get()); }), E_INVALIDARG) << testing::PrintToString(path);
         for (const auto& [text, expected] : texts) {
             SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " on " << testing::PrintToString(path));
             const auto read = BagOf({});
