@@ -8,6 +8,7 @@
 #include "uvel_util/xplatlib/ly_error_x.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
 #include "uvel_util/xplatlib/lyformat_x.h"
+#include "uvel_util/xplatlib/variantutil_x.h"
 #include "xml_util/xml_names.h"
 
 namespace tarnel::_xml_util {
@@ -34,11 +35,14 @@ bool IsWord(std::wstring_view text, const Bstr& word) noexcept {
     return LyBstr::CompareNoCase(text, word.View()) == 0;
 }
 
+/// A failed conversion, with the system's text for its code.
+void Raise(HRESULT result) {
+    if (FAILED(result)) LyError::ThrowError(result);
+}
+
 Variant Convert(const VARIANT& value, VARTYPE type) {
     Variant converted;
-    const HRESULT result =
-        VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&value), kAutomationNeutralLocale, 0, type);
-    if (FAILED(result)) LyError::ThrowError(result);
+    Raise(VariantChangeTypeEx(&converted, const_cast<VARIANT*>(&value), kAutomationNeutralLocale, 0, type));
     return converted;
 }
 
@@ -103,6 +107,9 @@ Bstr ValueToText(const VARIANT& value) {
     case VT_R8: return RealToText(value.dblVal);
     case VT_DATE: return DateToText(value.date);
     case VT_DECIMAL:
+        // Wine's text of such a decimal has its places, which no reading takes.
+        if (value.decVal.scale > Ombrel201::kLargestDecimalScale)
+            LyError::ThrowError(E_INVALIDARG, L"A decimal has at most 28 places.");
         // OLE's text drops the trailing zeros and the sign of zero, which the decimal's bits keep.
         if (const auto text = Ombrel201::NeutralString::FromNumber(value.decVal)) return Bstr(*text);
         [[fallthrough]];  // So that OLE refuses what it cannot convert.
@@ -116,11 +123,16 @@ Variant TextToValue(std::wstring_view text, VARTYPE type) {
     if (text.empty() || type == VT_EMPTY || type == VT_NULL) return value;
     if (type == VT_DATE) return TextToDate(text);
     // Our own parsers are far quicker than OLE Automation's, know "INF", "-INF" and "NaN", and give a decimal the
-    // scale and sign of its text.
+    // scale and sign of its text. OLE's reading of a currency goes through a double under Wine, which loses digits.
     if (type == VT_I4 && SUCCEEDED(LyFormat::ParseLong(text, kNeutralLocale, value.lVal))) return value;
     if (type == VT_R8 && SUCCEEDED(LyFormat::ParseDouble(text, kNeutralLocale, value.dblVal))) return value;
-    if (type == VT_DECIMAL && SUCCEEDED(Ombrel201::NeutralString::ToNumber(text, value.decVal))) {
+    if (type == VT_DECIMAL) {
+        Raise(VariantUtil::ParseDecimal(text, kNeutralLocale, value.decVal));
         value.vt = VT_DECIMAL;  // Again, as the decimal overlaps it.
+        return value;
+    }
+    if (type == VT_CY) {
+        Raise(VariantUtil::ParseCurrency(text, kNeutralLocale, value.cyVal));
         return value;
     }
     return Convert(Variant(Bstr(text)), type);

@@ -1,5 +1,11 @@
 #include "tests/support/testing.h"
 
+#include <cwchar>
+#include <iomanip>
+#include <iterator>
+#include <random>
+#include <sstream>
+
 #include "tests/support/leak_check.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
@@ -22,9 +28,17 @@ bool operator==(const Variant& a, const Variant& b) {
 }
 
 void PrintTo(const Variant& value, std::ostream* out) {
+    *out << "VARIANT of type " << value.vt << ": ";
+    if (value.vt == VT_R4 || value.vt == VT_R8) {
+        // In 17 digits, which tell any two doubles apart.
+        std::ostringstream digits;
+        digits << std::setprecision(17) << (value.vt == VT_R4 ? value.fltVal : value.dblVal);
+        *out << digits.str();
+        return;
+    }
     Bstr text;
     VariantUtil::FormatFieldValue(value, text);
-    *out << "VARIANT of type " << value.vt << ": " << testing::PrintToString(text);
+    *out << testing::PrintToString(text);
 }
 
 }  // namespace tarnel
@@ -51,6 +65,12 @@ Variant VariantOf(VARTYPE type, const wchar_t* text) {
     return value;
 }
 
+Reading OleReading(const wchar_t* text, VARTYPE type) {
+    Variant value(text);
+    const HRESULT result = VariantChangeTypeEx(&value, &value, kAutomationNeutralLocale, 0, type);
+    return {result, SUCCEEDED(result) ? value : Variant()};
+}
+
 Variant DecimalOf(long long digits, BYTE scale, bool negative) {
     Variant value;
     Check(VarDecFromI8(digits, &value.decVal));
@@ -58,6 +78,45 @@ Variant DecimalOf(long long digits, BYTE scale, bool negative) {
     if (negative) value.decVal.sign = DECIMAL_NEG;
     value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
     return value;
+}
+
+std::vector<DATE> DatesOfEveryKind() {
+    constexpr double kSecond = 1.0 / 86400;
+    std::vector<DATE> dates = {
+        38053 + 59.5 * kSecond,       // 2004-03-07 00:00:59.5, whose fraction of a day times 86,400 is below the half
+        38053.5 + 0.5 * kSecond,      // 12:00:00.5 on that day, likewise
+        -657434.0,                    // the first day of the range
+        -657434 - 86399.5 * kSecond,  // its last half second
+        2958465 + 86399 * kSecond,    // the last second of the range
+        0.0,                          // the zero date
+        0.5 * kSecond,
+        -0.5 * kSecond,
+        -1.25 - 0.5 * kSecond,  // the day before it
+    };
+    std::mt19937_64 random(20);  // NOLINT(bugprone-random-generator-seed): the same dates in every run
+    std::uniform_int_distribution<int> day(-657434, 2958464);
+    std::uniform_int_distribution<int> second(0, 86399);
+    std::uniform_real_distribution<double> time(0, 1);
+    for (int i = 0; i < 400; ++i) {
+        // A negative date counts its time of day backwards from its whole days.
+        const int whole = day(random);
+        const double sign = whole < 0 || (whole == 0 && i % 2) ? -1 : 1;
+        dates.push_back(whole + sign * (i % 4 ? (second(random) + 0.5) * kSecond : time(random)));
+    }
+    return dates;
+}
+
+SYSTEMTIME SystemFieldsOf(DATE date) {
+    SYSTEMTIME fields{};
+    EXPECT_TRUE(VariantTimeToSystemTime(date, &fields)) << "The system has no fields for the date " << date;
+    return fields;
+}
+
+std::wstring TextOfFields(const SYSTEMTIME& fields) {
+    wchar_t text[64];
+    std::swprintf(text, std::size(text), L"%u-%u-%uT%u:%u:%u.%u", fields.wYear, fields.wMonth, fields.wDay,
+                  fields.wHour, fields.wMinute, fields.wSecond, fields.wMilliseconds);
+    return text;
 }
 
 VARIANT ByReference(VARIANT& value) {

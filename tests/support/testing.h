@@ -6,6 +6,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/com/boundary.h"
 #include "tarnel.h"
@@ -91,6 +92,25 @@ Variant VariantOf(VARTYPE type, const wchar_t* text);
 /// `digits` / 10^`scale`, kept at that scale, which OLE Automation's conversion of a text may not keep. `negative`
 /// gives a zero its sign.
 Variant DecimalOf(long long digits, BYTE scale, bool negative = false);
+
+/// Dates that an arithmetic of its own easily breaks into other fields than the system does: half seconds and random
+/// times, dates before 30 December 1899, and the first and last second of the range.
+std::vector<DATE> DatesOfEveryKind();
+
+/// The fields into which the system's own conversion, VariantTimeToSystemTime, breaks a date. Stored files have them.
+SYSTEMTIME SystemFieldsOf(DATE date);
+
+/// The fields as a document writes them, none with a leading zero: "2004-3-7T0:1:0.0".
+std::wstring TextOfFields(const SYSTEMTIME& fields);
+
+/// What reading a text gives: a result code, and the value when it succeeds.
+struct Reading {
+    HRESULT result;
+    Variant value;
+};
+
+/// How OLE Automation's conversion reads a text as a value of that type, in the neutral locale of documents.
+Reading OleReading(const wchar_t* text, VARTYPE type);
 
 /// A VARIANT that refers to another, which is how a script passes its variables.
 VARIANT ByReference(VARIANT& value);

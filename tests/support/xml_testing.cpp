@@ -1,11 +1,7 @@
 #include "tests/support/xml_testing.h"
 
-#include <cwchar>
-#include <iterator>
-#include <random>
-
-#include "host/counting_writer.h"
 #include "host/attribute_list.h"
+#include "host/counting_writer.h"
 
 namespace tarnel::test {
 namespace {
@@ -74,43 +70,6 @@ void ExpectXmlForm(IUnknown* object, std::wstring_view members) {
         // Against a clone, since comparing creates the children that the object has not needed yet.
         EXPECT_TRUE(Equal(loaded, CloneOf(Require<IKPLObject>(object), VARIANT_TRUE)));
     }
-}
-
-std::vector<DATE> DatesOfEveryKind() {
-    constexpr double kSecond = 1.0 / 86400;
-    std::vector<DATE> dates = {
-        38053 + 59.5 * kSecond,       // 2004-03-07 00:00:59.5, whose fraction of a day times 86,400 is below the half
-        38053.5 + 0.5 * kSecond,      // 12:00:00.5 on that day, likewise
-        -657434.0,                    // the first day of the range
-        -657434 - 86399.5 * kSecond,  // its last half second
-        2958465 + 86399 * kSecond,    // the last second of the range
-        0.0,                          // the zero date
-        0.5 * kSecond,
-        -0.5 * kSecond,
-        -1.25 - 0.5 * kSecond,  // the day before it
-    };
-    std::mt19937_64 random(20);  // NOLINT(bugprone-random-generator-seed): the same dates in every run
-    std::uniform_int_distribution<int> day(-657434, 2958464);
-    std::uniform_int_distribution<int> second(0, 86399);
-    std::uniform_real_distribution<double> time(0, 1);
-    for (int i = 0; i < 400; ++i) {
-        // A negative date counts its time of day backwards from its whole days.
-        const int whole = day(random);
-        const double sign = whole < 0 || (whole == 0 && i % 2) ? -1 : 1;
-        dates.push_back(whole + sign * (i % 4 ? (second(random) + 0.5) * kSecond : time(random)));
-    }
-    return dates;
-}
-
-std::wstring SystemDateElement(std::wstring_view name, DATE date) {
-    SYSTEMTIME fields{};
-    EXPECT_TRUE(VariantTimeToSystemTime(date, &fields)) << date;
-    wchar_t text[64];
-    std::swprintf(text, std::size(text), L"%u-%u-%uT%u:%u:%u.%u", fields.wYear, fields.wMonth, fields.wDay,
-                  fields.wHour, fields.wMinute, fields.wSecond, fields.wMilliseconds);
-    std::wstring element(L"<");
-    element.append(name).append(L" xsi:type='dateTime'>").append(text).append(L"</").append(name);
-    return element += L'>';
 }
 
 }  // namespace tarnel::test

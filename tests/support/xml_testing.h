@@ -4,7 +4,6 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "host/persistence.h"
 #include "tests/support/testing.h"
@@ -32,12 +31,5 @@ HRESULT SaveWithoutText(XmlPath path, IUnknown* object);
 
 /// Expects both paths to write exactly `members` for the object, and to load them into a new object that equals it.
 void ExpectXmlForm(IUnknown* object, std::wstring_view members);
-
-/// Dates that an arithmetic of its own easily breaks into other fields than the system does: half seconds and random
-/// times, dates before 30 December 1899, and the first and last second of the range.
-std::vector<DATE> DatesOfEveryKind();
-
-/// A document's element for a date, whose text is made of the fields that the system's own conversion gives.
-std::wstring SystemDateElement(std::wstring_view name, DATE date);
 
 }  // namespace tarnel::test

@@ -11,7 +11,10 @@ namespace {
 /// What a decimal can hold: a mantissa of 96 bits and up to 28 places after the point.
 using Mantissa = unsigned __int128;
 constexpr Mantissa kMantissaLimit = Mantissa{1} << 96;
-constexpr BYTE kLargestScale = 28;
+
+/// A currency counts ten-thousandths in 64 bits.
+constexpr size_t kCurrencyPlaces = 4;
+constexpr Mantissa kCurrencyLimit = Mantissa{1} << 63;
 
 /// Rounded to 15 digits, anything larger would be out of range when it is read back.
 constexpr double kLargestWrittenIn15Digits = 1.79769313486231e308;
@@ -45,6 +48,32 @@ HRESULT ParseThrough(char* buffer, std::wstring_view text, Number& value) {
     return S_OK;
 }
 
+/// Digits with an optional point, and a "-" for a negative: the form of a decimal and of a currency.
+struct PlainNumber {
+    Mantissa digits = 0;  ///< At most kMantissaLimit, which stands for any more.
+    size_t places = 0;
+    bool negative = false;
+};
+
+/// Nothing for any other text.
+std::optional<PlainNumber> ReadPlainNumber(std::wstring_view text) noexcept {
+    text = BareNumber(text);
+    PlainNumber number;
+    number.negative = text.starts_with(L'-');
+    if (number.negative) text.remove_prefix(1);
+    const size_t point = text.find(L'.');
+    const bool hasPoint = point != text.npos;
+    if (text.size() == size_t{hasPoint}) return std::nullopt;  // No digits.
+
+    number.places = hasPoint ? text.size() - point - 1 : 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (i == point) continue;
+        if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
+        number.digits = std::min(number.digits * 10 + static_cast<unsigned>(text[i] - L'0'), kMantissaLimit);
+    }
+    return number;
+}
+
 template <class Number>
 HRESULT Parse(std::wstring_view text, Number& value) {
     text = BareNumber(text);
@@ -75,7 +104,7 @@ std::wstring FromNumber(double value, int significantDigits) {
 }
 
 std::optional<std::wstring> FromNumber(const DECIMAL& value) {
-    if (value.scale > kLargestScale || (value.sign & ~DECIMAL_NEG) != 0) return std::nullopt;
+    if (value.scale > kLargestDecimalScale || (value.sign & ~DECIMAL_NEG) != 0) return std::nullopt;
     Mantissa mantissa = Mantissa{value.Hi32} << 64 | value.Lo64;
     std::wstring digits;
     do {
@@ -96,26 +125,29 @@ HRESULT ToNumber(std::wstring_view text, double& value) {
 }
 
 HRESULT ToNumber(std::wstring_view text, DECIMAL& value) {
-    text = BareNumber(text);
-    const bool negative = text.starts_with(L'-');
-    if (negative) text.remove_prefix(1);
-    const size_t point = text.find(L'.');
-    const bool hasPoint = point != text.npos;
-    const size_t places = hasPoint ? text.size() - point - 1 : 0;
-    if (text.size() == size_t{hasPoint} || places > kLargestScale) return E_FAIL;  // No digits, or too many places.
-
-    Mantissa mantissa = 0;
-    for (size_t i = 0; i < text.size(); ++i) {
-        if (i == point) continue;
-        if (text[i] < L'0' || text[i] > L'9') return E_FAIL;
-        mantissa = mantissa * 10 + static_cast<unsigned>(text[i] - L'0');
-        if (mantissa >= kMantissaLimit) return E_FAIL;
-    }
+    const auto number = ReadPlainNumber(text);
+    if (!number) return E_FAIL;
+    if (number->places > kLargestDecimalScale) return DISP_E_OVERFLOW;
+    if (number->digits >= kMantissaLimit) return E_FAIL;
     value = DECIMAL{};
-    value.scale = static_cast<BYTE>(places);
-    value.sign = negative ? DECIMAL_NEG : 0;
-    value.Hi32 = static_cast<ULONG>(mantissa >> 64);
-    value.Lo64 = static_cast<ULONGLONG>(mantissa);
+    value.scale = static_cast<BYTE>(number->places);
+    value.sign = number->negative ? DECIMAL_NEG : 0;
+    value.Hi32 = static_cast<ULONG>(number->digits >> 64);
+    value.Lo64 = static_cast<ULONGLONG>(number->digits);
+    return S_OK;
+}
+
+HRESULT ToNumber(std::wstring_view text, CY& value) {
+    const auto number = ReadPlainNumber(text);
+    if (!number || number->places > kCurrencyPlaces) return E_FAIL;
+    Mantissa units = number->digits;
+    for (size_t places = number->places; places < kCurrencyPlaces; ++places) {
+        units *= 10;
+    }
+    // The smallest amount is one unit further from zero than the largest.
+    if (units > kCurrencyLimit - (number->negative ? 0 : 1)) return DISP_E_OVERFLOW;
+    const auto magnitude = static_cast<ULONGLONG>(units);
+    value.int64 = static_cast<LONGLONG>(number->negative ? 0 - magnitude : magnitude);
     return S_OK;
 }
 

@@ -14,6 +14,9 @@
 
 namespace tarnel::Ombrel201 {
 
+/// No decimal has more places than that, though Wine's conversion of a text can give more.
+inline constexpr BYTE kLargestDecimalScale = 28;
+
 /// The form that is written into files, and is the same everywhere.
 namespace NeutralString {
 
@@ -35,9 +38,13 @@ HRESULT ToNumber(std::wstring_view text, long long& value);
 HRESULT ToNumber(std::wstring_view text, double& value);
 
 /// Only digits with an optional point, so that the decimal keeps the scale and the sign that the text shows: "1.50" has
-/// scale 2, "-0" is a negative zero. Any other text, and one that the 96 bits and 28 places of a decimal could hold
-/// only rounded, gives E_FAIL: OLE Automation's conversion reads those.
+/// scale 2, "-0" is a negative zero. More places than 28 give DISP_E_OVERFLOW. Any other text, and one whose digits the
+/// 96 bits of a decimal could hold only rounded, gives E_FAIL: OLE Automation's conversion reads those.
 HRESULT ToNumber(std::wstring_view text, DECIMAL& value);
+
+/// Only digits with an optional point and at most four places, exactly: an amount beyond the eight bytes of a currency
+/// gives DISP_E_OVERFLOW. Any other text gives E_FAIL: OLE Automation's conversion reads those.
+HRESULT ToNumber(std::wstring_view text, CY& value);
 
 }  // namespace NeutralString
 

@@ -64,10 +64,18 @@ HRESULT ParseFloat(std::wstring_view text, LCID locale, float& value) {
     return std::isinf(value) && !std::isinf(number) ? DISP_E_OVERFLOW : S_OK;
 }
 
-HRESULT ParseDecimal(const wchar_t* text, LCID locale, DECIMAL& value) {
-    // Neutrally the decimal keeps the scale and the sign that its text shows, which OLE Automation's may not.
-    if (locale == kNeutralLocale && SUCCEEDED(NeutralString::ToNumber(text, value))) return S_OK;
-    return VarDecFromStr(const_cast<wchar_t*>(text), ForAutomation(locale), 0, &value);
+/// Neutrally our own reader first, which keeps every digit; it leaves to OLE Automation's conversion only the texts
+/// that it gives E_FAIL.
+template <class Number>
+HRESULT ParseExactly(std::wstring_view text, LCID locale, Number& value,
+                     HRESULT(STDAPICALLTYPE* convert)(OLECHAR*, LCID, ULONG, Number*)) {
+    if (locale == kNeutralLocale) {
+        if (const HRESULT result = NeutralString::ToNumber(text, value); result != E_FAIL) return result;
+    }
+    Number converted{};
+    const HRESULT result = convert(std::wstring(text).data(), ForAutomation(locale), 0, &converted);
+    if (SUCCEEDED(result)) value = converted;
+    return result;
 }
 
 std::optional<bool> NeutralBooleanWord(const wchar_t* text) noexcept {
@@ -196,6 +204,19 @@ HRESULT DecimalToText(LCID locale, DECIMAL decimal, std::wstring& text) {
     const HRESULT result = VarBstrFromDec(&decimal, ForAutomation(locale), 0, converted.Put());
     if (SUCCEEDED(result)) text = converted.View();
     return result;
+}
+
+HRESULT ParseDecimal(std::wstring_view text, LCID locale, DECIMAL& value) {
+    DECIMAL read{};
+    const HRESULT result = ParseExactly(text, locale, read, &VarDecFromStr);
+    if (FAILED(result)) return result;
+    if (read.scale > kLargestDecimalScale) return DISP_E_OVERFLOW;
+    value = read;
+    return S_OK;
+}
+
+HRESULT ParseCurrency(std::wstring_view text, LCID locale, CY& value) {
+    return ParseExactly(text, locale, value, &VarCyFromStr);
 }
 
 HRESULT StringToFieldValue(VARTYPE type, const wchar_t* text, Variant& value, LCID locale) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/com/variant.h"
 #include "uvel_util/xplatlib/lyformat_x.h"
@@ -69,6 +70,13 @@ HRESULT FormatFieldValue(const VARIANT& value, Bstr& text, LCID locale = kNeutra
 HRESULT FormatDateTime(LCID locale, DATE date, DateTimeKind kind, std::wstring& text);
 
 HRESULT DecimalToText(LCID locale, DECIMAL decimal, std::wstring& text);
+
+/// The digits of a neutral text exactly, a decimal with the scale and the sign that its text shows; what our own reader
+/// does not take, and any text in another locale, as OLE Automation's conversion reads it. A decimal of more than 28
+/// places gives DISP_E_OVERFLOW, as a text too large for it does: no decimal has them. A failure leaves `value` as it
+/// was.
+HRESULT ParseDecimal(std::wstring_view text, LCID locale, DECIMAL& value);
+HRESULT ParseCurrency(std::wstring_view text, LCID locale, CY& value);
 
 /// Reads a text as a numeric type, VT_BOOL, VT_DATE, VT_BSTR or VT_EMPTY, failing as LyFormat's parsers do. Any other
 /// type gives DISP_E_TYPEMISMATCH.

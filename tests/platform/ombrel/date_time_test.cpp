@@ -1,9 +1,10 @@
 #include "platform/ombrel/date_time.h"
 
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <iomanip>
 #include <limits>
+
+#include "tests/support/testing.h"
 
 namespace tarnel::Ombrel201 {
 namespace {
@@ -53,6 +54,17 @@ TEST(DateTime, TheLastMomentsOfTheRangeStayInIt) {
     for (const auto& [date, milliseconds, seconds] : cases) {
         EXPECT_EQ(SDateTime::FromDate(date).value().Format(), milliseconds);
         EXPECT_EQ(SDateTime::FromDate(date, SDateTime::Precision::kNearestSecond).value().Format(), seconds);
+    }
+}
+
+// Stored files and formulas have the fields of the system's own conversion, with a half second rounded as it rounds
+// one.
+TEST(DateTime, ToTheNearestSecondHasTheFieldsOfTheSystemsConversion) {
+    for (const DATE date : test::DatesOfEveryKind()) {
+        const auto fields = SDateTime::FromDate(date, SDateTime::Precision::kNearestSecond);
+        ASSERT_TRUE(fields) << "No fields for the date " << std::setprecision(17) << date;
+        EXPECT_EQ(test::TextOfFields(fields->Fields()), test::TextOfFields(test::SystemFieldsOf(date)))
+            << "for the date " << std::setprecision(17) << date;
     }
 }
 

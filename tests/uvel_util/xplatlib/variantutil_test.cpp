@@ -8,6 +8,7 @@
 #include "platform/ombrel/res_manager.h"
 #include "resources/string_ids.h"
 #include "tests/support/patch.h"
+#include "tests/support/testing.h"
 #include "uvel_util/xplatlib/ly_resource_x.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
@@ -94,6 +95,15 @@ TEST(VariantUtil, ComparesByValue) {
         EXPECT_EQ(CompareVariants(a, b), equal);
         EXPECT_EQ(CompareVariants(b, a), equal);
     }
+}
+
+// A failing comparison of the tests prints both values, which must then differ too.
+TEST(VariantUtil, TheTestsPrintDoublesThatDifferDifferently) {
+    const Variant tenth(0.1);
+    const Variant next(std::nextafter(0.1, 1.0));
+    EXPECT_EQ(testing::PrintToString(tenth), "VARIANT of type 5: 0.10000000000000001");
+    EXPECT_EQ(testing::PrintToString(next), "VARIANT of type 5: 0.10000000000000002");
+    EXPECT_EQ(testing::PrintToString(test::VariantOf(VT_R4, L"0.1")), "VARIANT of type 4: 0.10000000149011612");
 }
 
 TEST(VariantUtil, ForeignObjectsCompareByIdentity) {
@@ -273,6 +283,14 @@ TEST(VariantUtil, ATextThatDoesNotConvertLeavesTheValueAlone) {
         EXPECT_TRUE(value.vt == VT_I4 && value.lVal == 7) << text;
     }
     EXPECT_EQ(StringToFieldValue(VT_DATE, L"2005-7-27", value, kEnglish), E_NOTIMPL);
+
+    // No decimal has more than 28 places, though OLE's reading under Wine gives these texts 29.
+    for (const auto& [text, locale] : {std::pair{L"0.00000000000000000000000000001", kNeutralLocale},
+                                       {L"1E-29", kNeutralLocale},
+                                       {L"0,00000000000000000000000000001", kGerman}}) {
+        EXPECT_EQ(StringToFieldValue(VT_DECIMAL, text, value, locale), DISP_E_OVERFLOW) << text;
+        EXPECT_TRUE(value.vt == VT_I4 && value.lVal == 7) << text;
+    }
 }
 
 }  // namespace

@@ -404,16 +404,7 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {DecimalOf(1234567, 0), L"1234567"},
         {largest, L"-7.9228162514264337593543950335"},
     };
-    struct Read {
-        HRESULT result;
-        Variant value;
-    };
-    const auto ole = [](const wchar_t* text) {
-        Read read{S_OK, Variant::Zeroed(VT_DECIMAL)};
-        read.result = VarDecFromStr(const_cast<wchar_t*>(text), 2057, 0, &read.value.decVal);
-        read.value.vt = VT_DECIMAL;
-        return read;
-    };
+    const auto ole = [](const wchar_t* text) { return OleReading(text, VT_DECIMAL); };
     const auto bag = BagOf({});
     std::wstring xml;
     for (size_t i = 0; i < std::size(decimals); ++i) {
@@ -421,7 +412,7 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         ASSERT_OK(bag->put_Item(KeyOf(i).Get(), value));
         xml += PropertyXml(KeyOf(i), L"Decimal", text);
         // OLE reads the same number from it, if not at the same scale.
-        Read read = ole(text);
+        Reading read = ole(text);
         EXPECT_HR(read.result, S_OK) << text;
         EXPECT_EQ(VarDecCmp(&read.value.decVal, const_cast<DECIMAL*>(&value.decVal)), VARCMP_EQ) << text;
     }
@@ -431,7 +422,7 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
     Variant widest = DecimalOf(0, 0);
     widest.decVal.Hi32 = ~0UL;
     widest.decVal.Lo64 = ~0ULL;
-    const std::pair<const wchar_t*, Read> texts[] = {
+    const std::pair<const wchar_t*, Reading> texts[] = {
         {L"+0.50", {S_OK, DecimalOf(50, 2)}},
         {L"-0.0", {S_OK, DecimalOf(0, 1, true)}},
         {L"007.", {S_OK, DecimalOf(7, 0)}},
@@ -439,11 +430,19 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {L"79228162514264337593543950335", {S_OK, widest}},
         {L"1.5E+3", ole(L"1.5E+3")},
         {L"1,000.5", ole(L"1,000.5")},
-        {L"0.12345678901234567890123456789", ole(L"0.12345678901234567890123456789")},
+        // No decimal has more than 28 places, though OLE's reading under Wine gives such texts 29.
+        {L"0.12345678901234567890123456789", {DISP_E_OVERFLOW, {}}},
+        {L"0.00000000000000000000000000001", {DISP_E_OVERFLOW, {}}},
+        {L"-1.00000000000000000000000000000", {DISP_E_OVERFLOW, {}}},
+        {L"1E-29", {DISP_E_OVERFLOW, {}}},
+        {L"1.5E-28", {DISP_E_OVERFLOW, {}}},
         {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},
         {L"1.2.3", ole(L"1.2.3")},
     };
+    // Nor is one with more places saved, which could not be loaded.
+    const auto invalid = BagOf({{L"d", DecimalOf(1, 29)}});
     for (const XmlPath path : kBothPaths) {
+        EXPECT_HR(Guard([&] { SavedMembers(path, invalid.Get()); }), E_INVALIDARG) << testing::PrintToString(path);
         for (const auto& [text, expected] : texts) {
             SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " on " << testing::PrintToString(path));
             const auto read = BagOf({});
@@ -506,23 +505,6 @@ TEST(PropertyBagXml, TreatsRepeatedAndMissingKeysAsEachPathDoes) {
         const auto bag = BagOf({{L"earlier", Variant(1L)}});
         EXPECT_HR(LoadMembers(path, bag.Get(), xml), result);
         EXPECT_EQ(Fetch(bag, &Bag::ToString), loaded);
-    }
-}
-
-// As the system breaks a date into its fields, which stored files have.
-TEST(PropertyBagXml, WritesADateAsTheSystemBreaksItIntoFields) {
-    const auto bag = Create<Bag>(CLSID_PropertyBag);
-    std::wstring members;
-    const std::vector<DATE> dates = DatesOfEveryKind();
-    for (size_t i = 0; i < dates.size(); ++i) {
-        // Keys of one length, whose order is that of the dates.
-        const std::wstring key = std::to_wstring(1000 + i);
-        Check(bag->put_Item(Bstr(key).Get(), Variant::FromDate(dates[i])));
-        members.append(L"<Property><Name>").append(key).append(L"</Name>");
-        members.append(SystemDateElement(L"Value", dates[i])).append(L"</Property>");
-    }
-    for (const XmlPath path : kBothPaths) {
-        EXPECT_EQ(SavedMembers(path, bag.Get()), Members(members)) << testing::PrintToString(path);
     }
 }
 

@@ -1,4 +1,6 @@
 #include <cmath>
+#include <functional>
+#include <iomanip>
 #include <limits>
 
 #include "tests/support/xml_testing.h"
@@ -68,29 +70,6 @@ TEST(ValueTexts, AFormulaTextIsALiteral) {
     }
 }
 
-// A literal has the fields of the system's own conversion, to the nearest second, as a document has them.
-TEST(ValueTexts, AFormulaDateHasTheFieldsOfTheSystemsConversion) {
-    const auto numbers = [](WORD first, WORD second, WORD third) {
-        return std::to_wstring(first) + L", " + std::to_wstring(second) + L", " + std::to_wstring(third);
-    };
-    for (const DATE date : DatesOfEveryKind()) {
-        SYSTEMTIME fields{};
-        ASSERT_TRUE(VariantTimeToSystemTime(date, &fields));
-        const std::wstring day = numbers(fields.wYear, fields.wMonth, fields.wDay);
-        const std::wstring time = numbers(fields.wHour, fields.wMinute, fields.wSecond);
-        std::wstring literal;
-        if (time == L"0, 0, 0") {
-            literal.append(L"Date(").append(day);
-        } else if (day == L"1899, 12, 30") {
-            literal.append(L"Time(").append(time);
-        } else {
-            literal.append(L"DateTime(").append(day).append(L", ").append(time);
-        }
-        literal += L')';
-        EXPECT_EQ(std::wstring(FormulaText(Constant(Variant::FromDate(date))).View()), literal) << date;
-    }
-}
-
 TEST(ValueTexts, ADisplayTextFollowsTheLocale) {
     const struct {
         Variant value;
@@ -136,7 +115,10 @@ TEST(ValueTexts, ATimeUnderASecondOnTheZeroDateIsShownAsMidnight) {
             {NewRange(time, kInclusive, time, kInclusive), L"[00:00:00 - 00:00:00]"},
         };
         for (const auto& [value, text] : cases) {
-            EXPECT_EQ(DisplayText(value, hxLocaleGerman), text);
+            const Bstr kind = Fetch(value, &IKPLValue::get_ClassName);
+            Bstr shown;
+            EXPECT_HR(value->DisplayText(hxLocaleGerman, shown.Put()), S_OK) << testing::PrintToString(kind);
+            EXPECT_EQ(shown, Bstr(text)) << testing::PrintToString(kind);
         }
     }
 }
@@ -265,27 +247,201 @@ TEST(Values, HasThisXmlForm) {
         </Value>)");
 }
 
-// Stored files have the fields of the system's own conversion, to the nearest second, with a half second rounded as it
-// rounds one.
-TEST(Values, WriteADateAsTheSystemBreaksItIntoFields) {
+std::wstring FormulaLiteralOf(const SYSTEMTIME& fields) {
+    const auto numbers = [](WORD first, WORD second, WORD third) {
+        return std::to_wstring(first) + L", " + std::to_wstring(second) + L", " + std::to_wstring(third);
+    };
+    const std::wstring day = numbers(fields.wYear, fields.wMonth, fields.wDay);
+    const std::wstring time = numbers(fields.wHour, fields.wMinute, fields.wSecond);
+    if (time == L"0, 0, 0") return L"Date(" + day + L")";
+    if (day == L"1899, 12, 30") return L"Time(" + time + L")";
+    return L"DateTime(" + day + L", " + time + L")";
+}
+
+std::vector<std::wstring> FormulaLiteralsOf(const std::vector<DATE>& dates) {
+    std::vector<std::wstring> texts;
+    texts.reserve(dates.size());
+    for (const DATE date : dates) {
+        texts.emplace_back(FormulaText(Constant(Variant::FromDate(date))).View());
+    }
+    return texts;
+}
+
+/// The texts of the dates that a save writes, in their order.
+std::vector<std::wstring> SavedDateTexts(XmlPath path, const ComPtr<IUnknown>& object) {
+    const std::wstring xml = SavedMembers(path, object.Get());
+    const std::wstring_view start = L"xsi:type=\"dateTime\">";
+    std::vector<std::wstring> texts;
+    for (size_t at = xml.find(start); at != xml.npos; at = xml.find(start, at)) {
+        at += start.size();
+        texts.push_back(xml.substr(at, xml.find(L'<', at) - at));
+    }
+    return texts;
+}
+
+ComPtr<IUnknown> BagOfDates(const std::vector<DATE>& dates) {
+    const auto bag = Create<IKPLPropertyBag>(CLSID_PropertyBag);
+    for (size_t i = 0; i < dates.size(); ++i) {
+        // Keys of one length, whose order is that of the dates.
+        Check(bag->put_Item(Bstr(std::to_wstring(1000 + i)).Get(), Variant::FromDate(dates[i])));
+    }
+    return bag;
+}
+
+/// Constant values in a collection, or a record's items.
+template <class Holder>
+ComPtr<IUnknown> EachDateAdded(REFCLSID clsid, const std::vector<DATE>& dates) {
+    const auto holder = Create<Holder>(clsid);
+    for (const DATE date : dates) {
+        Check(holder->Add(Variant::FromDate(date)));
+    }
+    return holder;
+}
+
+ComPtr<IUnknown> RangesOfDates(const std::vector<DATE>& dates) {
     const auto values = Create<IKPLValues>(CLSID_Values);
-    std::wstring members;
-    for (const DATE date : DatesOfEveryKind()) {
+    for (const DATE date : dates) {
         const Variant value = Variant::FromDate(date);
-        Check(values->Add(value));
         Check(values->AddRangeValue(value, kInclusive, value, kInclusive));
-        members.append(L"<Value xsi:type='BrimvaleReports.ConstantValue' version='2'>")
-            .append(SystemDateElement(L"Value", date))
-            .append(
-                L"</Value><Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'><Description/>"
-                L"<LowerBound>Inclusive</LowerBound><UpperBound>Inclusive</UpperBound>")
-            .append(SystemDateElement(L"BeginValue", date))
-            .append(SystemDateElement(L"EndValue", date))
-            .append(L"</Value>");
     }
+    return values;
+}
+
+/// What writes dates, and how it writes each from the fields into which the system breaks it.
+struct DateWriter {
+    std::string name;
+    std::function<std::vector<std::wstring>(const std::vector<DATE>&)> write;
+    std::function<std::wstring(const SYSTEMTIME&)> text;
+    size_t textsPerDate = 1;
+};
+
+std::vector<DateWriter> DateWriters() {
+    std::vector<DateWriter> writers{{"a formula literal", FormulaLiteralsOf, FormulaLiteralOf}};
+    const struct {
+        const char* name;
+        ComPtr<IUnknown> (*holding)(const std::vector<DATE>&);
+        size_t textsPerDate;
+    } holders[] = {
+        {"a property bag", BagOfDates, 1},
+        {"a constant value",
+         [](const std::vector<DATE>& dates) { return EachDateAdded<IKPLValues>(CLSID_Values, dates); }, 1},
+        {"a range value", RangesOfDates, 2},
+        {"a record", [](const std::vector<DATE>& dates) { return EachDateAdded<IKPLRecord>(CLSID_Record, dates); }, 1},
+    };
     for (const XmlPath path : kBothPaths) {
-        EXPECT_EQ(SavedMembers(path, values.Get()), Members(members)) << testing::PrintToString(path);
+        for (const auto& [name, holding, textsPerDate] : holders) {
+            writers.push_back({name + (" on " + testing::PrintToString(path)),
+                               [path, holding](const auto& dates) { return SavedDateTexts(path, holding(dates)); },
+                               TextOfFields, textsPerDate});
+        }
     }
+    return writers;
+}
+
+// Stored files and formulas have the fields of the system's own conversion, to the nearest second, with a half second
+// rounded as it rounds one.
+TEST(Values, EveryWriterOfADateHasTheFieldsOfTheSystemsConversion) {
+    const std::vector<DATE> dates = DatesOfEveryKind();
+    for (const DateWriter& writer : DateWriters()) {
+        std::vector<std::wstring> texts;
+        EXPECT_HR(Guard([&] { texts = writer.write(dates); }), S_OK) << writer.name;
+        EXPECT_EQ(texts.size(), dates.size() * writer.textsPerDate) << writer.name;
+        for (size_t i = 0; i < texts.size() && i / writer.textsPerDate < dates.size(); ++i) {
+            const DATE date = dates[i / writer.textsPerDate];
+            EXPECT_EQ(texts[i], writer.text(SystemFieldsOf(date)))
+                << writer.name << " for the date " << std::setprecision(17) << date;
+        }
+    }
+}
+
+Variant Currency(LONGLONG tenThousandths) {
+    Variant value = Variant::Zeroed(VT_CY);
+    value.cyVal.int64 = tenThousandths;
+    return value;
+}
+
+/// An object of a document that holds one value, with what it writes for a value of that type and text.
+struct ValueHolder {
+    const char* name;
+    REFCLSID clsid;
+    std::wstring (*members)(const std::wstring& typedValue);
+    Variant (*value)(const ComPtr<IUnknown>& holder);
+};
+
+const ValueHolder kValueHolders[] = {
+    {"a property bag", CLSID_PropertyBag,
+     [](const std::wstring& typed) { return L"<Property><Name>v</Name><Value " + typed + L"</Value></Property>"; },
+     [](const ComPtr<IUnknown>& bag) {
+         return Fetch(QueryAs<IKPLPropertyBag>(bag), &IKPLPropertyBag::get_Item, L"v"_b);
+     }},
+    {"a constant value", CLSID_ConstantValue,
+     [](const std::wstring& typed) { return L"<Value " + typed + L"</Value>"; },
+     [](const ComPtr<IUnknown>& constant) {
+         return Fetch(QueryAs<IKPLConstantValue>(constant), &IKPLConstantValue::get_Value);
+     }},
+    {"a range value's beginning", CLSID_ParameterFieldRangeValue,
+     [](const std::wstring& typed) { return L"<BeginValue " + typed + L"</BeginValue>"; },
+     [](const ComPtr<IUnknown>& range) { return Fetch(QueryAs<Range>(range), &Range::get_BeginValue); }},
+    {"a range value's end", CLSID_ParameterFieldRangeValue,
+     [](const std::wstring& typed) { return L"<EndValue " + typed + L"</EndValue>"; },
+     [](const ComPtr<IUnknown>& range) { return Fetch(QueryAs<Range>(range), &Range::get_EndValue); }},
+    {"a record", CLSID_Record, [](const std::wstring& typed) { return L"<Item " + typed + L"</Item>"; },
+     [](const ComPtr<IUnknown>& record) { return Fetch(QueryAs<IKPLRecord>(record), &IKPLRecord::get_Item, 0L); }},
+};
+
+// A currency is eight bytes of ten-thousandths, which a double does not hold exactly: OLE's reading of a text goes
+// through one under Wine. A text that our own reading does not take is still read as OLE reads it.
+TEST(Values, LoadACurrencyToTheEightBytesOfItsText) {
+    constexpr LONGLONG kLargest = std::numeric_limits<LONGLONG>::max();
+    const auto ole = [](const wchar_t* text) { return OleReading(text, VT_CY); };
+    const std::pair<const wchar_t*, Reading> texts[] = {
+        {L"900719925474.0993", {S_OK, Currency(9007199254740993)}},
+        {L"90071992547409.93", {S_OK, Currency(900719925474099300)}},
+        {L"922337203685477.5807", {S_OK, Currency(kLargest)}},
+        {L"-922337203685477.5808", {S_OK, Currency(-kLargest - 1)}},
+        {L"-0.0001", {S_OK, Currency(-1)}},
+        {L" +12.5 ", {S_OK, Currency(125000)}},
+        {L"007.", {S_OK, Currency(70000)}},
+        {L"922337203685477.5808", {DISP_E_OVERFLOW, {}}},
+        {L"-922337203685477.5809", {DISP_E_OVERFLOW, {}}},
+        {L"1.5E+3", ole(L"1.5E+3")},
+        {L"1,000.5", ole(L"1,000.5")},
+        {L"0.00025", ole(L"0.00025")},
+        {L"(5)", ole(L"(5)")},
+        {L"1.2.3", ole(L"1.2.3")},
+    };
+    for (const ValueHolder& holder : kValueHolders) {
+        for (const XmlPath path : kBothPaths) {
+            for (const auto& [text, expected] : texts) {
+                SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " in " << holder.name << " on "
+                                                << testing::PrintToString(path));
+                const auto object = Create<IUnknown>(holder.clsid);
+                const std::wstring members = holder.members(L"VariantType='Currency'>" + std::wstring(text));
+                const HRESULT result = LoadMembers(path, object.Get(), members);
+                EXPECT_HR(result, expected.result);
+                if (SUCCEEDED(result) && SUCCEEDED(expected.result)) {
+                    EXPECT_EQ(holder.value(object), expected.value);
+                }
+            }
+        }
+    }
+
+    // And the save writes every digit.
+    const auto values = Create<IKPLValues>(CLSID_Values);
+    Check(values->Add(Currency(9007199254740993)));
+    Check(values->AddRangeValue(Currency(-kLargest - 1), kInclusive, Currency(kLargest), kInclusive));
+    ExpectXmlForm(values.Get(),
+                  LR"(
+        <Value xsi:type='BrimvaleReports.ConstantValue' version='2'>
+            <Value VariantType='Currency'>900719925474.0993</Value>
+        </Value>
+        <Value xsi:type='BrimvaleReports.ParameterFieldRangeValue' version='2'>
+            <Description/>
+            <LowerBound>Inclusive</LowerBound>
+            <UpperBound>Inclusive</UpperBound>
+            <BeginValue VariantType='Currency'>-922337203685477.5808</BeginValue>
+            <EndValue VariantType='Currency'>922337203685477.5807</EndValue>
+        </Value>)");
 }
 
 // The system rounds them into the year 10000, which no text may have; they are written as the last second instead.

@@ -162,22 +162,6 @@ TEST(Record, HasThisXmlFormWithinItsCollection) {
         </Record>)");
 }
 
-// As the system breaks a date into its fields, which stored files have.
-TEST(Record, WritesADateAsTheSystemBreaksItIntoFields) {
-    Values values;
-    std::wstring items;
-    for (const DATE date : DatesOfEveryKind()) {
-        values.push_back(Variant::FromDate(date));
-        items += SystemDateElement(L"Item", date);
-    }
-    const auto records = CollectionOf<IKPLRecords>(CLSID_Records, NewRecord(values));
-    for (const XmlPath path : kBothPaths) {
-        EXPECT_EQ(SavedMembers(path, records.Get()),
-                  Members(L"<Record xsi:type='BrimvaleReports.Record' version='2'>" + items + L"</Record>"))
-            << testing::PrintToString(path);
-    }
-}
-
 TEST(Record, RefusesToSaveAValueWithoutAnXmlForm) {
     const auto record = NewRecord({VariantOf(VT_I8, L"1")});
     EXPECT_HR(Guard([&] { host::SaveToDom(record.Get(), nullptr); }), E_UNEXPECTED);

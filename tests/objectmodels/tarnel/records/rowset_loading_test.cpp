@@ -92,10 +92,13 @@ TEST_P(RowsetLoading, TakesTypesFromTheEmbeddedMetaData) {
     const Columns columns{{L"Photo", ztFieldValueTypeBlobField, 0}, {L"Id", ztFieldValueTypeInt64sField, 8}};
     const auto rowset = Loaded(GetParam(), Body(Declare({L"", L"string"}) + MetaData(columns),
                                                 LR"(
-        <z:row C0='Zm9v Yg==' C1='9007199254740993'/><z:row C0='Zm9vYg' C1='x'/><z:row C0=''/>)"));
+        <z:row C0='Zm9v Yg==' C1='9007199254740993'/><z:row C0='Zm9vYg' C1='x'/><z:row C0=''/>
+        <z:row C1='0.00000000000000000000000000001'/>)"));
     EXPECT_EQ(ColumnsOf(rowset), columns);
+    // No decimal has 29 places: the text is read as one that does not convert.
     EXPECT_EQ(BatchesOf(rowset), (Batches{{0,
                                            {{Bytes("foob"), VariantOf(VT_DECIMAL, L"9007199254740993")},
+                                            {Variant(), Variant()},
                                             {Variant(), Variant()},
                                             {Variant(), Variant()}}}}));
 
