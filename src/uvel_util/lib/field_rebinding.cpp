@@ -1,6 +1,7 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -71,14 +72,19 @@ std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
     return groups;
 }
 
+/// The object's identity, for as long as it lives; null for a broken one.
+IUnknown* IdentityOf(IKPLField& field) {
+    return QueryAs<IUnknown>(&field).Get();
+}
+
 template <class Item>
 bool AreMutuallyEqual(Item& a, Item& b) {
     return Fetch(a, &Item::Equals, &b) && Fetch(b, &Item::Equals, &a);
 }
 
-/// The position of `object` itself among `sources`, placed items; -1 for none.
+/// The position of `object` itself among `sources`; -1 for none.
 template <class Item>
-long PositionOfItself(std::span<const Placed<Item>> sources, Item& object) {
+long PositionOfItself(const std::vector<Placed<Item>>& sources, Item& object) {
     const auto found = std::ranges::find_if(
         sources, [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); });
     return found == sources.end() ? -1 : found->position;
@@ -87,8 +93,8 @@ long PositionOfItself(std::span<const Placed<Item>> sources, Item& object) {
 /// The position of `object` itself among `sources`, else that of the first one equal to it both ways; -1 for none.
 /// Equality alone could pick a neighbour: plain group options find any options equal.
 template <class Item>
-long PositionAmong(std::span<const Placed<Item>> sources, Item& object) {
-    if (const long position = PositionOfItself<Item>(sources, object); position >= 0) return position;
+long PositionAmong(const std::vector<Placed<Item>>& sources, Item& object) {
+    if (const long position = PositionOfItself(sources, object); position >= 0) return position;
     const auto found = std::ranges::find_if(
         sources, [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); });
     return found == sources.end() ? -1 : found->position;
@@ -158,41 +164,64 @@ NamesakeCopies::NamesakeCopies(std::vector<Shelf> shelves, ZtFieldKindEnum kind)
 
 ComPtr<IKPLField> NamesakeCopies::Find(IKPLField& field) {
     if (!read_) ReadSources();
-    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
-    if (!name) return CopyAt(PositionOfItself<IKPLField>(unnamed_, field));
-    const auto [first, last] =
-        std::ranges::equal_range(sortedNames_, std::wstring_view(*name), {}, [&](Name sorted) { return View(sorted); });
-    const auto namesakes = std::span(named_).subspan(first - sortedNames_.begin(), last - first);
-    return CopyAt(PositionAmong<IKPLField>(namesakes, field));
+    const long position = PositionOfItself(field);
+    return CopyAt(position >= 0 ? position : PositionOfEqualNamesake(field));
 }
 
 void NamesakeCopies::ReadSources() {
-    struct Source {
-        Name name;
-        Placed<IKPLField> field;
-    };
-    std::vector<Source> sources;
     long position = 0;
     for (const Shelf& shelf : shelves_) {
         firstPositions_.push_back(position);
         for (ComPtr<IKPLField>& field : ItemsOf(shelf.sources)) {
-            if (field && Fetch(field, &IKPLField::get_Kind) == kind_) {
-                if (const std::optional<std::wstring> name = FoldedFormulaFormOf(*field)) {
-                    sources.push_back({{names_.size(), name->size()}, {position, std::move(field)}});
-                    names_.append(*name);
-                } else {
-                    unnamed_.push_back({position, std::move(field)});
-                }
-            }
+            if (field && Fetch(field, &IKPLField::get_Kind) == kind_) sources_.push_back({position, std::move(field)});
             ++position;
         }
     }
-    std::ranges::stable_sort(sources, {}, [&](const Source& source) { return View(source.name); });
-    for (Source& source : sources) {
-        sortedNames_.push_back(source.name);
-        named_.push_back(std::move(source.field));
+    identities_.reserve(sources_.size());
+    for (const Placed<IKPLField>& source : sources_) {
+        identities_.push_back({IdentityOf(*source.item), source.position});
     }
+    // A collection may hold an object twice: the first place is its own.
+    std::ranges::stable_sort(identities_, std::less<>(), &Identity::object);
     read_ = true;
+}
+
+long NamesakeCopies::PositionOfItself(IKPLField& field) const {
+    IUnknown* const object = IdentityOf(field);
+    const auto found = std::ranges::lower_bound(identities_, object, std::less<>(), &Identity::object);
+    return object && found != identities_.end() && found->object == object ? found->position : -1;
+}
+
+long NamesakeCopies::PositionOfEqualNamesake(IKPLField& field) {
+    if (!namesRead_) ReadNames();
+    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
+    if (!name) return -1;
+    const auto [first, last] =
+        std::ranges::equal_range(sortedNames_, std::wstring_view(*name), {}, [&](Name sorted) { return View(sorted); });
+    const auto namesakes = std::span(named_).subspan(first - sortedNames_.begin(), last - first);
+    const auto found = std::ranges::find_if(
+        namesakes, [&](const Placed<IKPLField>& source) { return AreMutuallyEqual(field, *source.item); });
+    return found == namesakes.end() ? -1 : found->position;
+}
+
+void NamesakeCopies::ReadNames() {
+    struct Named {
+        Name name;
+        const Placed<IKPLField>* source;
+    };
+    std::vector<Named> sources;
+    for (const Placed<IKPLField>& source : sources_) {
+        if (const std::optional<std::wstring> name = FoldedFormulaFormOf(*source.item)) {
+            sources.push_back({{names_.size(), name->size()}, &source});
+            names_.append(*name);
+        }
+    }
+    std::ranges::stable_sort(sources, {}, [&](const Named& source) { return View(source.name); });
+    for (const Named& source : sources) {
+        sortedNames_.push_back(source.name);
+        named_.push_back(*source.source);
+    }
+    namesRead_ = true;
 }
 
 std::wstring_view NamesakeCopies::View(Name name) const noexcept {
@@ -247,7 +276,7 @@ ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {
 }
 
 ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {
-    return CopyAt(groups_, PositionAmong<IKPLGroup>(sourceGroups_, group));
+    return CopyAt(groups_, PositionAmong(sourceGroups_, group));
 }
 
 ComPtr<IKPLField> RebindField(IKPLField& field, CFieldMapContext& context) {

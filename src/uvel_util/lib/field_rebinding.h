@@ -44,12 +44,19 @@ public:
     ComPtr<IKPLField> Find(IKPLField& field);
 
 private:
+    struct Identity {
+        IUnknown* object;
+        long position;
+    };
     struct Name {
         std::size_t offset;  // In names_.
         std::size_t length;
     };
 
     void ReadSources();
+    long PositionOfItself(IKPLField& field) const;
+    long PositionOfEqualNamesake(IKPLField& field);
+    void ReadNames();
     std::wstring_view View(Name name) const noexcept;
     /// The copy at `position` of the shelves taken one after the other.
     ComPtr<IKPLField> CopyAt(long position) const;
@@ -58,12 +65,16 @@ private:
     ZtFieldKindEnum kind_;
     bool read_ = false;
     std::vector<long> firstPositions_;  // Of each shelf.
-    // The sources that have a formula form, by that form in folded case and then by position; the names are kept flat,
-    // since a large database has many.
+    std::vector<Placed<IKPLField>> sources_;
+    // The sources by their identity, and then by position: a copy finds most fields as themselves. Objects made one
+    // after the other mostly lie in that order, and so are looked for.
+    std::vector<Identity> identities_;
+    // The sources that have a formula form, by that form in folded case and then by position, read on the first search
+    // for a field that is not itself a source.
+    bool namesRead_ = false;
     std::wstring names_;
     std::vector<Name> sortedNames_;
     std::vector<Placed<IKPLField>> named_;  // Beside sortedNames_.
-    std::vector<Placed<IKPLField>> unnamed_;
 };
 
 /// Finds, for one deep copy, the objects of the copy that stand for those of the source. A search sees what the new
