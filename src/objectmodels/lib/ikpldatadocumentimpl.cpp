@@ -6,10 +6,11 @@ namespace tarnel {
 namespace {
 
 /// Fills the new `target`. A reference finds only what an earlier step has copied, so the order of the steps matters.
-void CopyDataDefinitionResolved(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase) {
+void CopyDataDefinitionResolved(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase* sourceDatabase,
+                                IKPLDatabase& targetDatabase) {
     using namespace FieldUtil;
     using I = IKPLDataDefinition;
-    CFieldMapContext context(source, target, targetDatabase);
+    CFieldMapContext context(source, target, sourceDatabase, targetDatabase);
     const auto clone = [&](auto get) { Check(Fetch(source, get)->CopyTo(Fetch(target, get).Get(), VARIANT_TRUE)); };
     const auto rebuild = [&](auto get, auto& rebind) {
         CopyCollectionResolved(*Fetch(source, get), *Fetch(target, get), context, rebind);
@@ -35,7 +36,8 @@ void IKPLDataDocumentImplProperties::CopyDataDefinition(IKPLDataDocument& target
     ComPtr<IKPLDataDefinition> copy = dataDefinition;
     if (deep && dataDefinition) {
         copy = CreateObject<IKPLDataDefinition>(CLSID_DataDefinition);
-        CopyDataDefinitionResolved(*dataDefinition, *copy, *Fetch(target, &IKPLDataDocument::get_Database));
+        CopyDataDefinitionResolved(*dataDefinition, *copy, database.Get(),
+                                   *Fetch(target, &IKPLDataDocument::get_Database));
     }
     Check(target.put_DataDefinition(copy.Get()));
 }

@@ -1,7 +1,9 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -18,25 +20,10 @@ ComPtr<Interface> DeepClone(Interface& object) {
     return CloneableUtil::CopyOf<Interface>(&object);
 }
 
-Bstr AliasOf(IKPLTable& table) {
-    return Fetch(table, &IKPLTable::get_Alias);
-}
-
-Bstr FormulaNameOf(IKPLField& field) {
-    return Fetch(field, &IKPLField::get_DisplayName, ztFieldDisplayNameFormula, hxLocaleNeutral);
-}
-
 template <class Interface>
 ComPtr<Interface> Found(ComPtr<Interface> object) {
     if (!object) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
     return object;
-}
-
-/// The name by which `field` is looked for; E_POINTER when it has none.
-Bstr FormulaFormOf(IKPLField& field) {
-    Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
-    if (name.IsNull()) LyError::ThrowError(E_POINTER);
-    return name;
 }
 
 std::wstring Folded(const Bstr& name) {
@@ -55,9 +42,24 @@ std::optional<std::wstring> FoldedFormulaFormOf(IKPLField& field) {
     return Folded(name);
 }
 
-/// The first of `fields` with the formula form of `field`, or null.
-ComPtr<IKPLField> FindFieldByName(NameIndex<IKPLFields, IKPLField>& fields, IKPLField& field) {
-    return fields.Find(FormulaFormOf(field).View());
+/// The fields that `get` gives of `source`, and their copies in `target`.
+std::vector<NamesakeCopies::Shelf> ShelvesOf(IKPLDataDefinition& source, IKPLDataDefinition& target,
+                                             HRESULT (STDMETHODCALLTYPE IKPLDataDefinition::*get)(IKPLFields**)) {
+    return {{Fetch(source, get), Fetch(target, get)}};
+}
+
+/// The columns of each table of `source`, and those of the same table of `target`, its copy.
+std::vector<NamesakeCopies::Shelf> ColumnShelvesOf(const ComPtr<IKPLDatabase>& source, IKPLDatabase& target) {
+    std::vector<NamesakeCopies::Shelf> shelves;
+    if (!source) return shelves;
+    const auto sourceTables = ItemsOf(Fetch(source, &IKPLDatabase::get_Tables));
+    const auto copiedTables = ItemsOf(Fetch(target, &IKPLDatabase::get_Tables));
+    for (size_t index = 0; index < std::min(sourceTables.size(), copiedTables.size()); ++index) {
+        if (!sourceTables[index] || !copiedTables[index]) continue;
+        shelves.push_back({Fetch(sourceTables[index], &IKPLTable::get_DataFields),
+                           Fetch(copiedTables[index], &IKPLTable::get_DataFields)});
+    }
+    return shelves;
 }
 
 std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
@@ -68,6 +70,11 @@ std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
         ++position;
     }
     return groups;
+}
+
+/// The object's identity, for as long as it lives; null for a broken one.
+IUnknown* IdentityOf(IKPLField& field) {
+    return QueryAs<IUnknown>(&field).Get();
 }
 
 template <class Item>
@@ -127,13 +134,11 @@ ComPtr<IKPLField> RebindSummaryField(IKPLField& field, CFieldMapContext& context
 
 void RebindRunningTotalField(IKPLRunningTotalField& source, IKPLRunningTotalField& copy, CFieldMapContext& context) {
     using I = IKPLRunningTotalField;
-    const auto summarized = context.FindEquivalentField(Fetch(source, &I::get_SummarizedField).Get());
-    const auto secondary = context.FindEquivalentField(Fetch(source, &I::get_SecondarySummarizedField).Get());
-    Check(copy.put_SummarizedField(summarized.Get()));
-    Check(copy.put_SecondarySummarizedField(secondary.Get()));
+    RebindReference(source, copy, &I::get_SummarizedField, &I::put_SummarizedField, context);
+    RebindReference(source, copy, &I::get_SecondarySummarizedField, &I::put_SecondarySummarizedField, context);
 
-    // A running total over a namesake now depends on itself. A trial clone finds that out, and the cycle is cut so
-    // that the abandoned copy can be released.
+    // A running total over a field that finds it equal, as a peer's field may, now depends on itself. A trial clone
+    // finds that out, and the cycle is cut so that the abandoned copy can be released.
     ComPtr<IKPLField> trial;
     const HRESULT result = copy.Clone(VARIANT_TRUE, trial.Put());
     if (SUCCEEDED(result)) return;
@@ -154,51 +159,100 @@ void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection
 
 }  // namespace
 
-NamesakeCopies::NamesakeCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies, ZtFieldKindEnum kind)
-    : sources_(std::move(sources)), copies_(std::move(copies)), kind_(kind) {}
+NamesakeCopies::NamesakeCopies(std::vector<Shelf> shelves, ZtFieldKindEnum kind)
+    : shelves_(std::move(shelves)), kind_(kind) {}
 
 ComPtr<IKPLField> NamesakeCopies::Find(IKPLField& field) {
     if (!read_) ReadSources();
-    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
-    if (!name) return CopyAt(copies_, PositionOfItself(unnamed_, field));
-    const auto namesakes = named_.find(*name);
-    if (namesakes == named_.end()) return nullptr;
-    return CopyAt(copies_, PositionAmong(namesakes->second, field));
+    const long position = PositionOfItself(field);
+    return CopyAt(position >= 0 ? position : PositionOfEqualNamesake(field));
 }
 
 void NamesakeCopies::ReadSources() {
     long position = 0;
-    for (ComPtr<IKPLField>& field : ItemsOf(sources_)) {
-        if (field && Fetch(field, &IKPLField::get_Kind) == kind_) {
-            const std::optional<std::wstring> name = FoldedFormulaFormOf(*field);
-            (name ? named_[*name] : unnamed_).push_back({position, std::move(field)});
+    for (const Shelf& shelf : shelves_) {
+        firstPositions_.push_back(position);
+        for (ComPtr<IKPLField>& field : ItemsOf(shelf.sources)) {
+            if (field && Fetch(field, &IKPLField::get_Kind) == kind_) sources_.push_back({position, std::move(field)});
+            ++position;
         }
-        ++position;
     }
+    identities_.reserve(sources_.size());
+    for (const Placed<IKPLField>& source : sources_) {
+        identities_.push_back({IdentityOf(*source.item), source.position});
+    }
+    // A collection may hold an object twice: the first place is its own.
+    std::ranges::stable_sort(identities_, std::less<>(), &Identity::object);
     read_ = true;
 }
 
-CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase)
-    : tables_(Fetch(targetDatabase, &IKPLDatabase::get_Tables), AliasOf),
-      formulaFields_(Fetch(target, &IKPLDataDefinition::get_FormulaFields), FormulaNameOf),
-      parameterFields_(Fetch(target, &IKPLDataDefinition::get_ParameterFields), FormulaNameOf),
-      runningTotalFields_(Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), FormulaNameOf),
+long NamesakeCopies::PositionOfItself(IKPLField& field) const {
+    IUnknown* const object = IdentityOf(field);
+    const auto found = std::ranges::lower_bound(identities_, object, std::less<>(), &Identity::object);
+    return object && found != identities_.end() && found->object == object ? found->position : -1;
+}
+
+long NamesakeCopies::PositionOfEqualNamesake(IKPLField& field) {
+    if (!namesRead_) ReadNames();
+    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
+    if (!name) return -1;
+    const auto [first, last] =
+        std::ranges::equal_range(sortedNames_, std::wstring_view(*name), {}, [&](Name sorted) { return View(sorted); });
+    const auto namesakes = std::span(named_).subspan(first - sortedNames_.begin(), last - first);
+    const auto found = std::ranges::find_if(
+        namesakes, [&](const Placed<IKPLField>& source) { return AreMutuallyEqual(field, *source.item); });
+    return found == namesakes.end() ? -1 : found->position;
+}
+
+void NamesakeCopies::ReadNames() {
+    struct Named {
+        Name name;
+        const Placed<IKPLField>* source;
+    };
+    std::vector<Named> sources;
+    for (const Placed<IKPLField>& source : sources_) {
+        if (const std::optional<std::wstring> name = FoldedFormulaFormOf(*source.item)) {
+            sources.push_back({{names_.size(), name->size()}, &source});
+            names_.append(*name);
+        }
+    }
+    std::ranges::stable_sort(sources, {}, [&](const Named& source) { return View(source.name); });
+    for (const Named& source : sources) {
+        sortedNames_.push_back(source.name);
+        named_.push_back(*source.source);
+    }
+    namesRead_ = true;
+}
+
+std::wstring_view NamesakeCopies::View(Name name) const noexcept {
+    return std::wstring_view(names_).substr(name.offset, name.length);
+}
+
+ComPtr<IKPLField> NamesakeCopies::CopyAt(long position) const {
+    if (position < 0) return nullptr;
+    const auto shelf = std::ranges::upper_bound(firstPositions_, position) - firstPositions_.begin() - 1;
+    return FieldUtil::CopyAt(shelves_[shelf].copies, position - firstPositions_[shelf]);
+}
+
+CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase* sourceDatabase,
+                                   IKPLDatabase& targetDatabase)
+    : sourceDatabase_(sourceDatabase),
+      targetDatabase_(&targetDatabase),
+      formulaFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_FormulaFields), ztFieldKindFormulaField),
+      parameterFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_ParameterFields), ztFieldKindParameterField),
       groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
       sourceGroups_(PlacedGroupsOf(source)),
-      summaries_(Fetch(source, &IKPLDataDefinition::get_ResultFields),
-                 Fetch(target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField),
-      runningTotals_(Fetch(source, &IKPLDataDefinition::get_RunningTotalFields),
-                     Fetch(target, &IKPLDataDefinition::get_RunningTotalFields), ztFieldKindRunningTotalField) {}
+      summaries_(ShelvesOf(source, target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField),
+      runningTotals_(ShelvesOf(source, target, &IKPLDataDefinition::get_RunningTotalFields),
+                     ztFieldKindRunningTotalField) {}
 
 ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
     switch (Fetch(field, &IKPLField::get_Kind)) {
     case ztFieldKindDBField: return FindDatabaseField(*field);
-    case ztFieldKindFormulaField: return Found(FindFieldByName(formulaFields_, *field));
-    case ztFieldKindParameterField: return Found(FindFieldByName(parameterFields_, *field));
-    case ztFieldKindRunningTotalField:
-        if (auto runningTotal = runningTotals_.Find(*field)) return runningTotal;
-        return Found(FindFieldByName(runningTotalFields_, *field));
+    case ztFieldKindFormulaField: return Found(formulaFields_.Find(*field));
+    case ztFieldKindParameterField: return Found(parameterFields_.Find(*field));
+    case ztFieldKindRunningTotalField: return Found(runningTotals_.Find(*field));
     case ztFieldKindSummaryField:
         if (auto resultField = summaries_.Find(*field)) return resultField;
         return RebindSummaryField(*field, *this);
@@ -207,13 +261,9 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
 }
 
 ComPtr<IKPLField> CFieldMapContext::FindDatabaseField(IKPLField& field) {
-    const Bstr alias = Fetch(Require<IKPLDBField>(&field), &IKPLDBField::get_TableAlias);
-    const ComPtr<IKPLTable> table = Found(tables_.Find(alias.View()));
-    auto fields = dataFields_.find(table.Get());
-    if (fields == dataFields_.end()) {
-        fields = dataFields_.try_emplace(table.Get(), Fetch(table, &IKPLTable::get_DataFields), FormulaNameOf).first;
-    }
-    return Found(FindFieldByName(fields->second, field));
+    Require<IKPLDBField>(&field);  // A field of this kind that is no column is refused.
+    if (!columns_) columns_.emplace(ColumnShelvesOf(sourceDatabase_, *targetDatabase_), ztFieldKindDBField);
+    return Found(columns_->Find(field));
 }
 
 ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {

@@ -4,13 +4,14 @@
 // to. The re-binders here point the copy at the equivalent object of the new database or definition instead.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "platform/com/com_ptr.h"
 #include "tarnel.h"
-#include "uvel_util/lib/name_index.h"
 #include "uvel_util/xplatlib/fetch.h"
 
 namespace tarnel::FieldUtil {
@@ -22,58 +23,88 @@ struct Placed {
     ComPtr<Item> item;
 };
 
-/// Tells which field of a copied collection stands for a field of its source. Fields of one kind that share a formula
-/// form differ in what the name leaves out (a summary's group options, a running total's summarized field), so a field
-/// is bound to the copy at its own place among its namesakes: the place of the field itself, else that of the first
-/// namesake equal to it both ways. A field whose formula form cannot be made has no namesakes: only it finds itself.
+/// Tells which field of a copy stands for a field of its source. Fields of one kind that share a formula form differ in
+/// what the name leaves out (a formula's text, a column's type, a summary's group options, a running total's summarized
+/// field), so a field is bound to the copy at its own place among its namesakes: the place of the field itself, else
+/// that of the first namesake equal to it both ways. A field that is neither has no copy, whatever its name: a copy
+/// never binds to an object that its source did not refer to. A field whose formula form cannot be made has no
+/// namesakes: only it finds itself.
 class NamesakeCopies {
 public:
-    /// `copies` is filled with copies of the fields of `sources`, position by position. Only fields of `kind` count.
-    NamesakeCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies, ZtFieldKindEnum kind);
+    /// A collection of the source, and the collection of the copy that is filled with its copies, position by position.
+    struct Shelf {
+        ComPtr<IKPLFields> sources;
+        ComPtr<IKPLFields> copies;
+    };
+
+    /// Only fields of `kind` count. The shelves are read on the first search.
+    NamesakeCopies(std::vector<Shelf> shelves, ZtFieldKindEnum kind);
 
     /// The copy of the source that `field` is or equals; null when there is none, or it is not copied yet.
     ComPtr<IKPLField> Find(IKPLField& field);
 
 private:
-    using Sources = std::vector<Placed<IKPLField>>;
+    struct Identity {
+        IUnknown* object;
+        long position;
+    };
+    struct Name {
+        std::size_t offset;  // In names_.
+        std::size_t length;
+    };
 
     void ReadSources();
+    long PositionOfItself(IKPLField& field) const;
+    long PositionOfEqualNamesake(IKPLField& field);
+    void ReadNames();
+    std::wstring_view View(Name name) const noexcept;
+    /// The copy at `position` of the shelves taken one after the other.
+    ComPtr<IKPLField> CopyAt(long position) const;
 
-    ComPtr<IKPLFields> sources_;
-    ComPtr<IKPLFields> copies_;
+    std::vector<Shelf> shelves_;
     ZtFieldKindEnum kind_;
-    /// The sources by their formula form in folded case, read on the first search.
-    std::unordered_map<std::wstring, Sources> named_;
-    Sources unnamed_;
     bool read_ = false;
+    std::vector<long> firstPositions_;  // Of each shelf.
+    std::vector<Placed<IKPLField>> sources_;
+    // The sources by their identity, and then by position: a copy finds most fields as themselves. Objects made one
+    // after the other mostly lie in that order, and so are looked for.
+    std::vector<Identity> identities_;
+    // The sources that have a formula form, by that form in folded case and then by position, read on the first search
+    // for a field that is not itself a source.
+    bool namesRead_ = false;
+    std::wstring names_;
+    std::vector<Name> sortedNames_;
+    std::vector<Placed<IKPLField>> named_;  // Beside sortedNames_.
 };
 
 /// Finds, for one deep copy, the objects of the copy that stand for those of the source. A search sees what the new
 /// collections hold at that moment; they may grow meanwhile, but must not change otherwise.
 class CFieldMapContext {
 public:
-    CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase& targetDatabase);
+    /// `targetDatabase` is the copy of `sourceDatabase`, which may be null.
+    CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase* sourceDatabase,
+                     IKPLDatabase& targetDatabase);
 
-    /// The very field that the copy holds under the same formula form; TYPE_E_ELEMENTNOTFOUND if it has none. A summary
-    /// or a running total is the copy of the source's own field that it is or equals, in its place among namesakes. A
-    /// summary that is not among the result fields, or not yet copied, is rebuilt; a running total that is not among
-    /// the running totals is looked for by name. Kinds that no collection holds are cloned. Null stays null.
+    /// The very field of the copy that stands for the field of the source that `field` is or equals, in its place
+    /// among namesakes; TYPE_E_ELEMENTNOTFOUND if the source holds no such field, or the copy holds it not yet. A
+    /// summary that is not among the result fields, or not yet copied, is rebuilt instead. Kinds that no collection
+    /// holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
     ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
 
 private:
-    using FieldIndex = NameIndex<IKPLFields, IKPLField>;
-
     ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
     ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
 
-    NameIndex<IKPLTables, IKPLTable> tables_;
-    std::unordered_map<IKPLTable*, FieldIndex> dataFields_;
-    FieldIndex formulaFields_;
-    FieldIndex parameterFields_;
-    FieldIndex runningTotalFields_;
+    ComPtr<IKPLDatabase> sourceDatabase_;
+    ComPtr<IKPLDatabase> targetDatabase_;
+    // The columns of every table, read on the first search for one: a table makes its collection of fields when it is
+    // first asked for it.
+    std::optional<NamesakeCopies> columns_;
+    NamesakeCopies formulaFields_;
+    NamesakeCopies parameterFields_;
     ComPtr<IKPLGroups> groups_;
     // The source's own groups, so that each is bound to the copy in its place.
     std::vector<Placed<IKPLGroup>> sourceGroups_;

@@ -16,7 +16,8 @@ struct CLyRunningTotalFieldData : IKPLFieldImplData {
 };
 
 /// A total that is accumulated record by record. Its type and length follow from the summarized field and the
-/// operation; a copy derives them anew, and a load takes them as they were saved.
+/// operation; a copy derives them anew, but keeps them where there is no summarized field, and a load takes them as
+/// they were saved.
 class CLyRunningTotalField
     : public IKPLFieldImpl<CLyRunningTotalField, IKPLRunningTotalField, CLyRunningTotalFieldData> {
 public:
@@ -30,7 +31,8 @@ public:
             Child(L"SummarizedField", &Data::summarizedField, &I::get_SummarizedField, &I::put_SummarizedField),
             Child(L"SecondarySummarizedField", &Data::secondaryField, &I::get_SecondarySummarizedField,
                   &I::put_SecondarySummarizedField),
-            Tagged(L"Operation", &Data::operation, &I::get_Operation, &I::put_Operation, kSummaryOperationTags),
+            Tagged(L"Operation", &Data::operation, &I::get_Operation, &I::put_Operation, kSummaryOperationTags)
+                .CopiedBy<Data, I>(CopyOperation<Data, I>),
             Number(L"OperationParameter", &Data::operationParameter, &I::get_OperationParameter,
                    &I::put_OperationParameter),
             Tagged(L"EvaluateConditionType", &Data::evaluateConditionType, &I::get_EvaluateConditionType,

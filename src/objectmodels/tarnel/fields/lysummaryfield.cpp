@@ -50,15 +50,6 @@ struct CLySummaryFieldData : IKPLFieldImplData {
     ZtSummaryOperationEnum operation = ztSummaryOperationSum;
     ComPtr<IKPLGroup> secondGroup;
     long operationParameter = 0;
-
-    /// The target derives its type from the operation, and from the summarized field where there is one. Without one
-    /// there is nothing to derive it from, and the copy keeps the type and length of its source.
-    void CopyOperation(IKPLSummaryField& target, bool) const {
-        Check(target.put_Operation(operation));
-        if (summarizedField) return;
-        Check(target.put_Type(type));
-        Check(target.put_Length(length));
-    }
 };
 
 /// A value computed over the records of a group, or of the whole report when it has no group. Its name, type and length
@@ -77,7 +68,7 @@ public:
             Child(L"Group", &Data::group, &I::get_Group, &I::put_Group),
             Child(L"SummarizedField", &Data::summarizedField, &I::get_SummarizedField, &I::put_SummarizedField),
             Tagged(L"Operation", &Data::operation, &I::get_Operation, &I::put_Operation, kSummaryOperationTags)
-                .CopiedBy<Data, I>(&Data::CopyOperation),
+                .CopiedBy<Data, I>(CopyOperation<Data, I>),
             Child(L"SecondGroup", &Data::secondGroup, &I::get_SecondGroup, &I::put_SecondGroup),
             Number(L"OperationParameter", &Data::operationParameter, &I::get_OperationParameter,
                    &I::put_OperationParameter),

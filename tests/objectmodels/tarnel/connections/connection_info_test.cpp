@@ -64,14 +64,20 @@ TEST(ConnectionInfo, NeverWritesThePasswordInTheClear) {
 TEST(ConnectionInfo, SavesAPasswordOnlyIfItComesBackAsItWas) {
     using namespace std::literals;
     const std::pair<std::wstring, HRESULT> passwords[] = {
-        {L"a\xD800"s, E_INVALIDARG},  {L"\xDC00" L"b"s, E_INVALIDARG},   {L"\xDE00\xD83D"s, E_INVALIDARG},
-        {L"\x01\x1F\xFFFF"s, S_OK}, {L"key \U0001F511"s, S_OK},
+        {L"a\xD800"s, E_INVALIDARG},
+        {L"\xDC00"
+         L"b"s,
+         E_INVALIDARG},
+        {L"\xDE00\xD83D"s, E_INVALIDARG},
+        {L"\x01\x1F\xFFFF"s, S_OK},
+        {L"key \U0001F511"s, S_OK},
     };
     for (const auto& [password, result] : passwords) {
         const auto info = Create<Info>(CLSID_ConnectionInfo);
         ASSERT_OK(info->put_Password(Bstr(password).Get()));
         for (const XmlPath path : kBothPaths) {
-            SCOPED_TRACE(testing::Message() << testing::PrintToString(password) << " on " << testing::PrintToString(path));
+            SCOPED_TRACE(testing::Message()
+                         << testing::PrintToString(password) << " on " << testing::PrintToString(path));
             std::wstring members;
             EXPECT_HR(Guard([&] { members = SavedMembers(path, info.Get()); }), result);
             if (FAILED(result)) continue;

@@ -1,8 +1,13 @@
 // The deep copy of a data document. Objects are compared by identity here: an equal one is not good enough.
 
+#include <array>
+#include <functional>
+#include <string>
+
 #include "examples/report_builder.h"
 #include "examples/sales_report.h"
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -41,6 +46,23 @@ void ExpectEqualBothWays(const ComPtr<IKPLDataDocument>& source, const ComPtr<IK
     EXPECT_TRUE(Equal(copy, source));
 }
 
+/// Runs the checks of one case of a table, so that a call that fails names the case and its result code.
+void InCase(const std::string& name, const std::function<void()>& checks) {
+    SCOPED_TRACE(name);
+    try {
+        checks();
+    } catch (const _com_error& error) {
+        ADD_FAILURE() << "a call failed with " << testing::PrintToString(Result{error.Error()});
+    }
+}
+
+/// A stream loads each reference apart, as an object of its own that equals the one the document holds.
+ComPtr<IKPLDataDocument> StreamLoaded(const ComPtr<IKPLDataDocument>& document) {
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::ReadXml(loaded.Get(), host::WriteXml(document.Get()));
+    return loaded;
+}
+
 /// A deep copy of a document, and the ways into it.
 struct Copy {
     explicit Copy(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way = DeepCopyBy::clone)
@@ -52,6 +74,9 @@ struct Copy {
     Field Result(size_t index) const { return ItemAt(definition, &Definition::get_ResultFields, index); }
     Field Formula() const { return ItemAt(definition, &Definition::get_FormulaFields, 0); }
     Field Parameter() const { return ItemAt(definition, &Definition::get_ParameterFields, 0); }
+    Field LastOf(HRESULT (STDMETHODCALLTYPE Definition::*getFields)(IKPLFields**)) const {
+        return ItemsOf(Fetch(definition, getFields)).back();
+    }
     Field RunningTotal(size_t index) const { return ItemAt(definition, &Definition::get_RunningTotalFields, index); }
     ComPtr<IKPLGroup> Group(size_t index) const { return ItemAt(definition, &Definition::get_Groups, index); }
     Field GroupField(size_t index) const { return Fetch(Group(index), &IKPLGroup::get_ConditionField); }
@@ -89,9 +114,7 @@ TEST(DeepCopyOfAReport, RefersOnlyToItsOwnObjects) {
 }
 
 TEST(DeepCopyOfAReport, JoinsAgainWhatAStreamHasLoadedApart) {
-    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
-    host::ReadXml(loaded.Get(), host::WriteXml(examples::BuildSalesReport().Get()));
-    ExpectSalesReportBoundWithin(Copy(loaded));
+    ExpectSalesReportBoundWithin(Copy(StreamLoaded(examples::BuildSalesReport())));
 }
 
 class DeepCopy : public testing::Test {
@@ -203,9 +226,7 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
     AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Running", second).Get());
 
     // A stream loads each reference apart, so there the summaries are told apart by equality.
-    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
-    host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
-    for (const auto& source : {report.Document(), loaded}) {
+    for (const auto& source : {report.Document(), StreamLoaded(report.Document())}) {
         const Copy copy(source);
         EXPECT_TRUE(Equal(source, copy.document));
         EXPECT_EQ(copy.SortField(0), copy.Result(1));
@@ -236,28 +257,101 @@ TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
             const size_t halfMadeAt = inFront ? 0 : 1;
 
             for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
-                SCOPED_TRACE(testing::Message() << "nothing set: " << nothingSet << ", in front: " << inFront
-                                                << ", by CopyTo: " << (way == DeepCopyBy::copyTo));
-                const Copy copy(report.Document(), way);
-                ExpectEqualBothWays(report.Document(), copy.document);
-                EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
-                EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
-                EXPECT_NE(copy.Result(summaryAt), summary);
-                EXPECT_NE(copy.Result(halfMadeAt), Field(halfMade));
+                const auto name = testing::Message() << "nothing set: " << nothingSet << ", in front: " << inFront
+                                                     << ", by CopyTo: " << (way == DeepCopyBy::copyTo);
+                InCase(name.GetString(), [&] {
+                    const Copy copy(report.Document(), way);
+                    ExpectEqualBothWays(report.Document(), copy.document);
+                    EXPECT_EQ(copy.SortField(0), copy.Result(summaryAt));
+                    EXPECT_EQ(copy.SortField(1), copy.Result(halfMadeAt));
+                    EXPECT_NE(copy.Result(summaryAt), summary);
+                    EXPECT_NE(copy.Result(halfMadeAt), Field(halfMade));
+                });
             }
         }
     }
 }
 
-TEST_F(DeepCopy, BindsToTheRunningTotalInTheSamePlaceAmongNamesakes) {
-    // Both read "{#Run}".
-    const auto first = NewRunningTotal(L"Run", amount);
-    const auto second = NewRunningTotal(L"Run", date);
-    const auto other = NewRunningTotal(L"Other", second);
-    other->put_SecondarySummarizedField(second.Get());
-    for (const auto& total : {first, second, other}) {
-        AddTo(&Definition::get_RunningTotalFields, total.Get());
+/// The kinds of field that a copy finds by their formula form.
+enum class NamesakeKind { column, formula, sqlExpression, parameter, runningTotal };
+
+class DeepCopyOfNamesakes : public DeepCopy, public testing::WithParamInterface<NamesakeKind> {
+protected:
+    /// Two fields of the kind that share a formula form but differ otherwise, where the document holds that kind.
+    std::array<Field, 2> AddNamesakes() {
+        using enum NamesakeKind;
+        switch (GetParam()) {
+        case column:
+            return {report.AddColumn(orders, L"C0", ztFieldValueTypeNumberField, 8),
+                    report.AddColumn(orders, L"C0", ztFieldValueTypeStringField, 20)};
+        case formula:
+            return {report.AddFormula(L"F", ztFieldValueTypeNumberField, L"1"),
+                    report.AddFormula(L"F", ztFieldValueTypeNumberField, L"2")};
+        case sqlExpression: return {AddSqlExpression(L"1"), AddSqlExpression(L"2")};
+        case parameter: return {AddParameter(ztFieldValueTypeNumberField), AddParameter(ztFieldValueTypeStringField)};
+        case runningTotal: return {AddRunningTotal(amount), AddRunningTotal(date)};
+        }
+        return {};
     }
+
+    /// The collection that holds the kind in `document`.
+    static ComPtr<IKPLFields> HolderIn(const ComPtr<IKPLDataDocument>& document) {
+        using enum NamesakeKind;
+        const auto definition = Fetch(document, &IKPLDataDocument::get_DataDefinition);
+        switch (GetParam()) {
+        case column:
+            return Fetch(ItemAt(Fetch(document, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables, 0),
+                         &IKPLTable::get_DataFields);
+        case formula:
+        case sqlExpression: return Fetch(definition, &Definition::get_FormulaFields);
+        case parameter: return Fetch(definition, &Definition::get_ParameterFields);
+        case runningTotal: return Fetch(definition, &Definition::get_RunningTotalFields);
+        }
+        return {};
+    }
+
+    long PositionOf(const Field& field) const {
+        return Fetch(HolderIn(report.Document()), &IKPLFields::FindIndexOf, field.Get());
+    }
+
+private:
+    Field AddSqlExpression(const wchar_t* text) {
+        const Field expression = report.AddFormula(L"S", ztFieldValueTypeNumberField, text);
+        Check(Require<IKPLFormulaField>(expression.Get())->put_Syntax(ztFormulaSyntaxSQL));
+        return expression;
+    }
+
+    Field AddParameter(ZtFieldValueTypeEnum type) {
+        const auto parameter = NamedField(CLSID_ParameterField, L"P");
+        Check(parameter->put_Type(type));
+        AddTo(&Definition::get_ParameterFields, parameter.Get());
+        return parameter;
+    }
+
+    Field AddRunningTotal(const Field& summarized) {
+        const Field total = NewRunningTotal(L"Run", summarized);
+        AddTo(&Definition::get_RunningTotalFields, total.Get());
+        return total;
+    }
+};
+
+void PrintTo(NamesakeKind kind, std::ostream* out) {
+    static constexpr const char* kNames[] = {"column", "formula", "sqlExpression", "parameter", "runningTotal"};
+    *out << kNames[static_cast<int>(kind)];
+}
+
+std::string NameOf(const testing::TestParamInfo<NamesakeKind>& kind) {
+    return testing::PrintToString(kind.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryKind, DeepCopyOfNamesakes,
+                         testing::Values(NamesakeKind::column, NamesakeKind::formula, NamesakeKind::sqlExpression,
+                                         NamesakeKind::parameter, NamesakeKind::runningTotal),
+                         NameOf);
+
+TEST_P(DeepCopyOfNamesakes, BindsEachReferenceToItsOwnNamesake) {
+    const auto [first, second] = AddNamesakes();
+    ASSERT_EQ(Fetch(first, &IKPLField::get_FormulaForm), Fetch(second, &IKPLField::get_FormulaForm));
     report.SortBy(first, ztSortDirectionAscendingOrder);
     report.SortBy(second, ztSortDirectionDescendingOrder);
     report.Show(second);
@@ -266,49 +360,82 @@ TEST_F(DeepCopy, BindsToTheRunningTotalInTheSamePlaceAmongNamesakes) {
     report.AddParameter(L"Limit", second);
     report.Definition()->put_RecordFilter(NewFilterOn(second).Get());
     report.Definition()->put_GroupFilter(NewFilterOn(second).Get());
+    const auto other = NewRunningTotal(L"Other", second);
+    other->put_SecondarySummarizedField(second.Get());
+    AddTo(&Definition::get_RunningTotalFields, other.Get());
 
-    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
-    host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
-    for (const auto& source : {report.Document(), loaded}) {
-        const Copy copy(source);
-        ExpectEqualBothWays(source, copy.document);
-        const Field copyOfSecond = copy.RunningTotal(1);
-        EXPECT_NE(copyOfSecond, Field(second));
-        const std::tuple<const char*, Field, Field> references[] = {
-            {"sort on the first", copy.SortField(0), copy.RunningTotal(0)},
-            {"sort", copy.SortField(1), copyOfSecond},
-            {"result field", copy.Result(0), copyOfSecond},
-            {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField), copyOfSecond},
-            {"group", copy.GroupField(0), copyOfSecond},
-            {"parameter", Follow(copy.Parameter(), &IKPLParameterField::get_BrowseField), copyOfSecond},
-            {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), copyOfSecond},
-            {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copyOfSecond},
-            {"running total", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SummarizedField), copyOfSecond},
-            {"its secondary field", Follow(copy.RunningTotal(2), &IKPLRunningTotalField::get_SecondarySummarizedField),
-             copyOfSecond},
-        };
-        for (const auto& [reference, found, expected] : references) {
-            SCOPED_TRACE(reference);
-            EXPECT_EQ(found, expected);
-        }
+    const auto firstAt = PositionOf(first);
+    const auto secondAt = PositionOf(second);
+    const std::pair<const char*, ComPtr<IKPLDataDocument>> sources[] = {
+        {"the report", report.Document()},
+        {"a stream-loaded copy", StreamLoaded(report.Document())},
+    };
+    for (const auto& [name, source] : sources) {
+        InCase(name, [&] {
+            const Copy copy(source);
+            ExpectEqualBothWays(source, copy.document);
+            const auto holder = HolderIn(copy.document);
+            const Field copyOfSecond = Fetch(holder, &IKPLFields::get_Item, secondAt);
+            EXPECT_NE(copyOfSecond, second);
+            const Field otherCopy = copy.LastOf(&Definition::get_RunningTotalFields);
+            const std::tuple<const char*, Field, Field> references[] = {
+                {"sort on the first", copy.SortField(0), Fetch(holder, &IKPLFields::get_Item, firstAt)},
+                {"sort", copy.SortField(1), copyOfSecond},
+                {"result field", copy.Result(0), copyOfSecond},
+                {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField), copyOfSecond},
+                {"group", copy.GroupField(0), copyOfSecond},
+                {"parameter",
+                 Follow(copy.LastOf(&Definition::get_ParameterFields), &IKPLParameterField::get_BrowseField),
+                 copyOfSecond},
+                {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), copyOfSecond},
+                {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copyOfSecond},
+                {"running total", Follow(otherCopy, &IKPLRunningTotalField::get_SummarizedField), copyOfSecond},
+                {"its secondary field", Follow(otherCopy, &IKPLRunningTotalField::get_SecondarySummarizedField),
+                 copyOfSecond},
+            };
+            for (const auto& [reference, found, expected] : references) {
+                SCOPED_TRACE(reference);
+                EXPECT_EQ(found, expected);
+            }
+        });
     }
 }
 
-TEST_F(DeepCopy, KeepsTheTypeOfASummaryWithoutASummarizedField) {
-    const auto fresh = Create<IKPLField>(CLSID_SummaryField);
-    const auto typed = Create<IKPLField>(CLSID_SummaryField);
-    typed->put_Type(ztFieldValueTypeStringField);
-    typed->put_Length(20);
-    report.Show(fresh);
-    report.Show(typed);
+TEST_P(DeepCopyOfNamesakes, FailsForOneThatTheDocumentNoLongerHolds) {
+    const auto [first, second] = AddNamesakes();
+    report.SortBy(first, ztSortDirectionAscendingOrder);
+    ASSERT_OK(HolderIn(report.Document())->Remove(PositionOf(first)));
+    EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
+    ComPtr<IKPLDocument> clone;
+    EXPECT_HR(report.Document()->Clone(VARIANT_TRUE, clone.Put()), TYPE_E_ELEMENTNOTFOUND);
+}
+
+TEST_F(DeepCopy, KeepsTheTypeOfATotalWithoutASummarizedField) {
+    for (const CLSID& clsid : {CLSID_SummaryField, CLSID_RunningTotalField}) {
+        const auto fresh = Create<IKPLField>(clsid);
+        const auto typed = Create<IKPLField>(clsid);
+        typed->put_Type(ztFieldValueTypeStringField);
+        typed->put_Length(20);
+        const auto getCollection =
+            clsid == CLSID_SummaryField ? &Definition::get_ResultFields : &Definition::get_RunningTotalFields;
+        AddTo(getCollection, fresh.Get());
+        AddTo(getCollection, typed.Get());
+    }
 
     for (const DeepCopyBy way : {DeepCopyBy::clone, DeepCopyBy::copyTo}) {
         const Copy copy(report.Document(), way);
         ExpectEqualBothWays(report.Document(), copy.document);
-        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Type), ztFieldValueTypeUnknownField);
-        EXPECT_EQ(Fetch(copy.Result(0), &IKPLField::get_Length), 0);
-        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Type), ztFieldValueTypeStringField);
-        EXPECT_EQ(Fetch(copy.Result(1), &IKPLField::get_Length), 20);
+        const std::tuple<const char*, Field, Field> totals[] = {
+            {"summaries", copy.Result(0), copy.Result(1)},
+            {"running totals", copy.RunningTotal(0), copy.RunningTotal(1)},
+        };
+        for (const auto& [kind, fresh, typed] : totals) {
+            SCOPED_TRACE(kind);
+            EXPECT_EQ(Fetch(fresh, &IKPLField::get_Type), ztFieldValueTypeUnknownField);
+            EXPECT_EQ(Fetch(fresh, &IKPLField::get_Length), 0);
+            EXPECT_EQ(Fetch(typed, &IKPLField::get_Type), ztFieldValueTypeStringField);
+            EXPECT_EQ(Fetch(typed, &IKPLField::get_Length), 20);
+        }
     }
 }
 
@@ -323,18 +450,25 @@ TEST_F(DeepCopy, SettlesForAGroupThatTheSummarysOwnFindsEqual) {
     EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
 }
 
-TEST_F(DeepCopy, TakesTheFirstMatchOfANameInAnyCase) {
+TEST_F(DeepCopy, TakesTheFirstNamesakeThatAFieldEqualsInAnyCase) {
     report.AddColumn(orders, L"AMOUNT", ztFieldValueTypeStringField, 1);
     const Field last = report.AddColumn(orders, L"Last", ztFieldValueTypeStringField, 1);
     report.AddColumn(report.AddTable(L"ORDERS"), L"Amount", ztFieldValueTypeStringField, 1);
-    // These two make the search pass over both namesakes before the name is looked for.
     report.Show(last);
     report.Show(report.AddColumn(report.AddTable(L"Other"), L"Amount", ztFieldValueTypeStringField, 1));
-    report.Show(Column(L"ORDERS", L"AMOUNT"));
+    // Fields of their own, which equal the first of the namesakes {Orders.Amount}, {Orders.AMOUNT} and {ORDERS.Amount}
+    // or the two last.
+    report.Show(Column(L"orders", L"amount", ztFieldValueTypeCurrencyField, 8));
+    report.Show(Column(L"ORDERS", L"AMOUNT", ztFieldValueTypeStringField, 1));
 
     const Copy copy(report.Document());
+    const auto columnOfOrders = [&](size_t index) {
+        return ItemAt(ItemAt(Fetch(copy.document, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables, 0),
+                      &IKPLTable::get_DataFields, index);
+    };
     EXPECT_EQ(copy.Result(1), copy.Column(L"Other", L"Amount"));
-    EXPECT_EQ(copy.Result(2), copy.Column(L"Orders", L"Amount"));
+    EXPECT_EQ(copy.Result(2), columnOfOrders(0));
+    EXPECT_EQ(copy.Result(3), columnOfOrders(2));
 }
 
 TEST_F(DeepCopy, RebuildsOrClonesWhatNoCollectionHolds) {
@@ -402,8 +536,27 @@ TEST_F(DeepCopy, FailsForACycleOfSummaries) {
     EXPECT_OK(CopyResult());
 }
 
+using FieldEquals = HRESULT STDMETHODCALLTYPE(IKPLField*, IKPLField*, VARIANT_BOOL*);
+const Patch* lenientEquals = nullptr;
+IKPLField* lenientField = nullptr;
+
+/// IKPLField::Equals of a peer's field, `lenientField`, that finds itself equal to anything, and anything to it.
+HRESULT STDMETHODCALLTYPE EqualsLeniently(IKPLField* self, IKPLField* other, VARIANT_BOOL* result) {
+    const bool lenient = self == lenientField || other == lenientField;
+    if (!lenient) return lenientEquals->Original<FieldEquals>()(self, other, result);
+    *result = VARIANT_TRUE;
+    return S_OK;
+}
+
 TEST_F(DeepCopy, FailsRatherThanTieARunningTotalToItself) {
-    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Total", NewRunningTotal(L"TOTAL", amount)).Get());
+    const auto inner = NewRunningTotal(L"TOTAL", amount);
+    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Total", inner).Get());
+    EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
+
+    // Only a field that the running total equals can be bound to its copy.
+    lenientField = inner.Get();
+    const Patch equals = ReplacedMethod<IKPLField>(inner.Get(), &IKPLField::Equals, EqualsLeniently);
+    lenientEquals = &equals;
     EXPECT_HR(CopyResult(), E_FAIL);
 }
 

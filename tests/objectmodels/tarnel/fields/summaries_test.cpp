@@ -268,18 +268,20 @@ TEST(Totals, AreDerivedAnewByACopyButNotByALoad) {
     }
 }
 
-TEST(SummaryField, WithoutASummarizedFieldKeepsItsTypeThroughACopy) {
-    const auto fresh = Create<IKPLSummaryField>(CLSID_SummaryField);
-    const auto typed = Create<IKPLSummaryField>(CLSID_SummaryField);
+/// A summary or running total of class `clsid` without a summarized field has nothing to derive its type from.
+template <class Total>
+void ExpectTypeKeptThroughACopyWithoutASummarizedField(REFCLSID clsid) {
+    const auto fresh = Create<Total>(clsid);
+    const auto typed = Create<Total>(clsid);
     typed->put_Operation(ztSummaryOperationCount);
     typed->put_Type(ztFieldValueTypeStringField);
     typed->put_Length(20);
-    const std::pair<ComPtr<IKPLSummaryField>, ValueType> cases[] = {{fresh, {255, 0}}, {typed, {11, 20}}};
+    const std::pair<ComPtr<Total>, ValueType> cases[] = {{fresh, {255, 0}}, {typed, {11, 20}}};
     for (const auto& [source, valueType] : cases) {
         SCOPED_TRACE(valueType.first);
         ASSERT_EQ(ValueTypeOf(source), valueType);
         // A target that has a summarized field of its own, which the copy takes away.
-        const auto onto = Summary(ztSummaryOperationSum, Amount());
+        const auto onto = Summarize<Total>(clsid, ztSummaryOperationSum, Amount());
         ASSERT_OK(source->CopyTo(onto.Get(), VARIANT_TRUE));
         for (const auto& copy : {CloneOf(source), CloneOf(source, VARIANT_FALSE), onto}) {
             EXPECT_EQ(ValueTypeOf(copy), valueType);
@@ -287,7 +289,7 @@ TEST(SummaryField, WithoutASummarizedFieldKeepsItsTypeThroughACopy) {
             EXPECT_TRUE(Equal(copy, source));
         }
         for (const XmlPath path : kBothPaths) {
-            const auto loaded = Create<IKPLSummaryField>(CLSID_SummaryField);
+            const auto loaded = Create<Total>(clsid);
             ASSERT_OK(LoadMembers(path, loaded.Get(), SavedMembers(path, source.Get())));
             const auto copy = CloneOf(loaded);
             EXPECT_EQ(ValueTypeOf(copy), valueType);
@@ -295,6 +297,15 @@ TEST(SummaryField, WithoutASummarizedFieldKeepsItsTypeThroughACopy) {
             EXPECT_TRUE(Equal(source, copy));
         }
     }
+}
+
+TEST(Totals, WithoutASummarizedFieldKeepTheirTypeThroughACopy) {
+    {
+        SCOPED_TRACE("summary");
+        ExpectTypeKeptThroughACopyWithoutASummarizedField<IKPLSummaryField>(CLSID_SummaryField);
+    }
+    SCOPED_TRACE("running total");
+    ExpectTypeKeptThroughACopyWithoutASummarizedField<IKPLRunningTotalField>(CLSID_RunningTotalField);
 }
 
 /// A field that contains itself for as long as this lives.
