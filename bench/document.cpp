@@ -1,10 +1,10 @@
 #include <string>
 
 #include "bench/bare_dom.h"
-#include "host/counting_writer.h"
 #include "bench/harness.h"
 #include "bench/objects.h"
 #include "examples/report_builder.h"
+#include "host/counting_writer.h"
 #include "host/persistence.h"
 
 namespace tarnel::bench {
