@@ -1,18 +1,15 @@
 #pragma once
 
-#include "platform/com/object.h"
-#include "tarnel_persistence.h"
+#include "host/writer_base.h"
 
 namespace tarnel::host {
 
 /// A writer that follows every object and renders nothing: the library's share of a streaming save is all that is left
 /// to time, and a refusal of what the library gives it is the library's own.
-class CountingWriter : public com::ObjectRoot, public IZtXmlWriter {
+class CountingWriter : public WriterBase {
     using Attributes = IZtXmlAttributeList;
 
 public:
-    using InterfaceMap = com::Interfaces<IZtXmlWriter>;
-
     size_t Elements() const noexcept { return elements_; }
 
     STDMETHODIMP WriteObject(LPCWSTR, IZtXmlSerialize* value, void* context, Attributes*) override {
@@ -29,13 +26,6 @@ public:
     STDMETHODIMP WriteBool(LPCWSTR, VARIANT_BOOL, void*, Attributes*) override { return Count(); }
     STDMETHODIMP WriteVariant(LPCWSTR, const VARIANT*, void*, Attributes*) override { return Count(); }
     STDMETHODIMP WriteEncryptedString(LPCWSTR, BSTR, void*, Attributes*) override { return Count(); }
-
-    STDMETHODIMP Reserved1() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved2() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved3() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved4() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved5() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved6() override { return E_NOTIMPL; }
 
 private:
     HRESULT Count() noexcept {

@@ -1,6 +1,6 @@
 #include "host/xml_writer.h"
 
-#include "platform/com/object.h"
+#include "host/writer_base.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
 #include "uvel_util/xplatlib/password_codec.h"
 #include "xml_util/value_text.h"
@@ -12,10 +12,8 @@ namespace {
 using namespace _xml_util;
 
 /// Turns the calls of the objects of one document into text.
-class DocumentWriter : public com::ObjectRoot, public IZtXmlWriter {
+class DocumentWriter : public WriterBase {
 public:
-    using InterfaceMap = com::Interfaces<IZtXmlWriter>;
-
     std::wstring Write(IZtXmlSerialize& root) {
         markup_.Open(kRootElement);
         markup_.Attribute(kXsiDeclaration.attribute, kXsiDeclaration.uri);
@@ -69,13 +67,6 @@ public:
             markup_.Text(EncryptPasswordCodec::Scramble(WholeTextOf(value)));
         });
     }
-
-    STDMETHODIMP Reserved1() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved2() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved3() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved4() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved5() override { return E_NOTIMPL; }
-    STDMETHODIMP Reserved6() override { return E_NOTIMPL; }
 
 private:
     void Open(LPCWSTR name, IZtXmlAttributeList* attributes) {
