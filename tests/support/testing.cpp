@@ -80,6 +80,17 @@ Variant DecimalOf(long long digits, BYTE scale, bool negative) {
     return value;
 }
 
+Variant DecimalOfDigits(std::wstring_view digits, BYTE scale, bool negative) {
+    unsigned __int128 mantissa = 0;
+    for (const wchar_t digit : digits) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(digit - L'0');
+    }
+    Variant value = DecimalOf(0, scale, negative);
+    value.decVal.Hi32 = static_cast<ULONG>(mantissa >> 64);
+    value.decVal.Lo64 = static_cast<ULONGLONG>(mantissa);
+    return value;
+}
+
 std::vector<DATE> DatesOfEveryKind() {
     constexpr double kSecond = 1.0 / 86400;
     std::vector<DATE> dates = {

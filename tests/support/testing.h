@@ -93,6 +93,9 @@ Variant VariantOf(VARTYPE type, const wchar_t* text);
 /// gives a zero its sign.
 Variant DecimalOf(long long digits, BYTE scale, bool negative = false);
 
+/// The same for a mantissa of up to 96 bits, given by its decimal digits: `DecimalOfDigits(L"1" + 28 zeros, 28)`.
+Variant DecimalOfDigits(std::wstring_view digits, BYTE scale, bool negative = false);
+
 /// Dates that an arithmetic of its own easily breaks into other fields than the system does: half seconds and random
 /// times, dates before 30 December 1899, and the first and last second of the range.
 std::vector<DATE> DatesOfEveryKind();

@@ -210,7 +210,8 @@ HRESULT ParseDecimal(std::wstring_view text, LCID locale, DECIMAL& value) {
     DECIMAL read{};
     const HRESULT result = ParseExactly(text, locale, read, &VarDecFromStr);
     if (FAILED(result)) return result;
-    if (read.scale > kLargestDecimalScale) return DISP_E_OVERFLOW;
+    // Wine's conversion keeps the places of "0E-29", which is the same number as 0.
+    if (!ToLargestScale(read)) return DISP_E_OVERFLOW;
     value = read;
     return S_OK;
 }

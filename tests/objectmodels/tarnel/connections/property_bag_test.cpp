@@ -430,10 +430,11 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {L"79228162514264337593543950335", {S_OK, widest}},
         {L"1.5E+3", ole(L"1.5E+3")},
         {L"1,000.5", ole(L"1,000.5")},
-        // No decimal has more than 28 places, though OLE's reading under Wine gives such texts 29.
+        // Trailing zeros beyond 28 places are dropped; a number that needs more is refused, though OLE's reading under
+        // Wine gives it 29.
+        {L"-1.00000000000000000000000000000", {S_OK, DecimalOfDigits(L"1" + std::wstring(28, L'0'), 28, true)}},
         {L"0.12345678901234567890123456789", {DISP_E_OVERFLOW, {}}},
         {L"0.00000000000000000000000000001", {DISP_E_OVERFLOW, {}}},
-        {L"-1.00000000000000000000000000000", {DISP_E_OVERFLOW, {}}},
         {L"1E-29", {DISP_E_OVERFLOW, {}}},
         {L"1.5E-28", {DISP_E_OVERFLOW, {}}},
         {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},
