@@ -138,6 +138,10 @@ void ReplaceWithSymbol(std::wstring& text, size_t position, LCID locale, LCTYPE 
 
 }  // namespace
 
+bool IsValidDecimal(const DECIMAL& value) noexcept {
+    return value.scale <= kLargestDecimalScale && (value.sign & ~DECIMAL_NEG) == 0;
+}
+
 bool ToLargestScale(DECIMAL& value) noexcept {
     Mantissa digits = MantissaOf(value);
     BYTE scale = value.scale;
@@ -165,7 +169,7 @@ std::wstring FromNumber(double value, int significantDigits) {
 }
 
 std::optional<std::wstring> FromNumber(const DECIMAL& value) {
-    if (value.scale > kLargestDecimalScale || (value.sign & ~DECIMAL_NEG) != 0) return std::nullopt;
+    if (!IsValidDecimal(value)) return std::nullopt;
     Mantissa mantissa = MantissaOf(value);
     std::wstring digits;
     do {

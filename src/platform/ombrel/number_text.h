@@ -17,6 +17,10 @@ namespace tarnel::Ombrel201 {
 /// No decimal has more places than that, though Wine's conversion of a text can give more.
 inline constexpr BYTE kLargestDecimalScale = 28;
 
+/// What OLE Automation takes for a decimal: at most 28 places, and a sign of 0 or DECIMAL_NEG. Its conversions fault
+/// on a larger scale, and read any sign but 0 as negative, so every text of a decimal is made only after this check.
+bool IsValidDecimal(const DECIMAL& value) noexcept;
+
 /// Drops the trailing zeros of a decimal beyond 28 places, which is the same number. False, and `value` as it was, when
 /// the number needs more places.
 bool ToLargestScale(DECIMAL& value) noexcept;

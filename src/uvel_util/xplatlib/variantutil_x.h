@@ -69,6 +69,11 @@ HRESULT FormatFieldValue(const VARIANT& value, Bstr& text, LCID locale = kNeutra
 /// DISP_E_TYPEMISMATCH for an invalid date. The date 0.0 has neither part for kAutomatic to show: E_INVALIDARG.
 HRESULT FormatDateTime(LCID locale, DATE date, DateTimeKind kind, std::wstring& text);
 
+/// Every text of a decimal is made after this check, since OLE Automation's conversions fault on a scale above 28 and
+/// read any sign but 0 as negative: E_INVALIDARG is raised for such a decimal.
+void RequireValidDecimal(const DECIMAL& value);
+
+/// E_INVALIDARG for a decimal that RequireValidDecimal refuses.
 HRESULT DecimalToText(LCID locale, DECIMAL decimal, std::wstring& text);
 
 /// The digits of a neutral text exactly, a decimal with the scale and the sign that its text shows, or with fewer

@@ -31,6 +31,7 @@ Bstr DateLiteral(DATE date) {
 
 /// Formulas have one kind of real number, which currency and decimals are written as.
 Bstr RealLiteral(const VARIANT& value) {
+    if (value.vt == VT_DECIMAL) VariantUtil::RequireValidDecimal(value.decVal);
     Variant real;
     Check(VariantChangeType(real.Put(), const_cast<VARIANT*>(&value), 0, VT_R8));
     return Bstr(FormatDouble(kNeutralLocale, real.dblVal));
