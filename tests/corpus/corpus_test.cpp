@@ -30,10 +30,18 @@ constexpr const char* kCopyMakesMembers =
     "a deep copy makes members of its source that it reads: a table's Fields, a field's Attributes, a definition's "
     "ResultFields and GroupFilter";
 
+// A change that means to alter what a stored file saves as, or what becomes of it, adds its row here; the rows of this
+// release are what it already did when it stored its corpus. The first row that matches a file gives the reason shown.
 const MeantDifference kMeantDifferences[] = {
     {"*/decimal/*", Difference::bytes, "a decimal text written by hand saves in the form that the library writes"},
     {"*/classes/RecordBatches.streaming.xml", Difference::bytes,
      "a batch saves as an empty element, which the streaming load of batches leaves out"},
+    {"*/null-entries/Records.streaming.xml", Difference::bytes,
+     "the streaming load of records leaves out a null entry"},
+    {"*/null-entries/Groups.streaming.xml", Difference::bytes, "the streaming load of groups leaves out a null entry"},
+    {"*/null-entries/*.streaming.xml", Difference::bytes,
+     "the streaming load leaves out a null entry of FilterItems, Filters, Sorts, Tables, TableLinks, FieldLinks, "
+     "TableJoins and Alerts"},
     {"*/texts/bag.txt", Difference::bytes, "a bag's text form writes an object as an empty value, read as none"},
     {"*/rowsets/sample.xmldata.xml", Difference::bytes, "the plain rowset form reads a blob column back empty"},
     {"*/classes/DataDocument.*", Difference::bytesAfterCopy, kCopyMakesMembers},

@@ -97,6 +97,44 @@ void StoreEveryClass(Corpus& corpus) {
     }
 }
 
+// ---- Collections with a null entry after their items. ---------------------------------------------------------------
+
+template <class Collection>
+void AddNull(IUnknown* collection) {
+    Check(Require<Collection>(collection)->Add(nullptr));
+}
+
+struct CollectionClass {
+    const char* name;
+    const CLSID* clsid;
+    void (*addNull)(IUnknown*);
+};
+
+const CollectionClass kCollectionsWithNulls[] = {
+    {"FilterItems", &CLSID_FilterItems, AddNull<IKPLFilterItems>},
+    {"Filters", &CLSID_Filters, AddNull<IKPLFilters>},
+    {"Sorts", &CLSID_Sorts, AddNull<IKPLSorts>},
+    {"Tables", &CLSID_Tables, AddNull<IKPLTables>},
+    {"TableLinks", &CLSID_TableLinks, AddNull<IKPLTableLinks>},
+    {"FieldLinks", &CLSID_FieldLinks, AddNull<IKPLFieldLinks>},
+    {"TableJoins", &CLSID_TableJoins, AddNull<IKPLTableJoins>},
+    {"Alerts", &CLSID_Alerts, AddNull<IKPLAlerts>},
+    {"Groups", &CLSID_Groups, AddNull<IKPLGroups>},
+    {"Records", &CLSID_Records, AddNull<IKPLRecords>},
+};
+
+void StoreNullEntries(Corpus& corpus) {
+    for (const CollectionClass& collection : kCollectionsWithNulls) {
+        const Make make = [&] {
+            auto object = Filled<IUnknown>(*collection.clsid);
+            collection.addNull(object.Get());
+            return object;
+        };
+        corpus.Store(std::string("null-entries/") + collection.name, collection.name, make,
+                     {StoredPath::dom, StoredPath::domWithReferences, StoredPath::streaming});
+    }
+}
+
 // ---- Text forms and a rowset's three forms. -------------------------------------------------------------------------
 
 ComPtr<IUnknown> GroupPathOf(const wchar_t* text) {
@@ -244,8 +282,7 @@ void StoreDocuments(Corpus& corpus) {
     }
 }
 
-// ---- Values in every holder that keeps one.
-// --------------------------------------------------------------------------
+// ---- Values in every holder that keeps one. ------------------------------------------------------------------------
 
 /// Each holder of a value, holding `value`.
 const std::pair<const char*, std::function<ComPtr<IUnknown>(const Variant&)>> kHolders[] = {
@@ -370,6 +407,7 @@ int wmain(int argc, wchar_t** argv) {
     try {
         Corpus corpus(folder);
         StoreEveryClass(corpus);
+        StoreNullEntries(corpus);
         StoreTextsAndRowsets(corpus);
         StoreDocuments(corpus);
         StoreCurrencies(corpus);
