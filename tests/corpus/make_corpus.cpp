@@ -8,7 +8,8 @@
 // release, with its own version in CMakeLists.txt, runs scripts/corpus to store its folder beside the earlier ones,
 // which go on testing what was stored before it. A class added to the object map is stored by its row in the contract
 // tests; a new form of document (a new member, a text that a change makes load) gets its lines in its section here.
-// The files are the library's own saves, but for the decimal texts, which are written by hand.
+// The files are the library's own saves, but for the decimal texts, which are written by hand. The program names each
+// file that the library does not save again as it stands, before or after a copy: the test lists each with its reason.
 
 #include <functional>
 #include <iostream>
@@ -51,8 +52,9 @@ public:
         const Outcome outcome = Replay(className, path, text);
         entries_.push_back({file, className, path, outcome.load, outcome.copy});
         if (FAILED(outcome.load)) return;
-        if (outcome.saved != text)
+        if (outcome.saved != text) {
             std::cerr << file << ": saved again, " << FirstDifference(text, outcome.saved) << '\n';
+        }
         if (outcome.copy && outcome.savedAfterCopy != outcome.saved) {
             std::cerr << file << ": saved after its copy, " << FirstDifference(outcome.saved, outcome.savedAfterCopy)
                       << '\n';
