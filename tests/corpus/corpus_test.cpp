@@ -30,9 +30,24 @@ constexpr const char* kCopyMakesMembers =
     "a deep copy makes members of its source that it reads: a table's Fields, a field's Attributes, a definition's "
     "ResultFields and GroupFilter";
 
+constexpr const char* kDecimalsHeldExactly =
+    "a decimal text whose number a decimal holds exactly loads as that number, its trailing zeros beyond 28 places "
+    "dropped";
+constexpr const char* kRowsetsKeepDecimals =
+    "a rowset's column keeps a decimal text whose number a decimal holds exactly, which it left empty, its trailing "
+    "zeros beyond 28 places dropped";
+
 // A change that means to alter what a stored file saves as, or what becomes of it, adds its row here; the rows of this
 // release are what it already did when it stored its corpus. The first row that matches a file gives the reason shown.
 const MeantDifference kMeantDifferences[] = {
+    {"*/decimal/ConstantValue-*-places.*", Difference::outcome, kDecimalsHeldExactly},
+    {"*/decimal/ConstantValue-*-zeros.*", Difference::outcome, kDecimalsHeldExactly},
+    {"*/decimal/PropertyBag-*-places.*", Difference::outcome, kDecimalsHeldExactly},
+    {"*/decimal/PropertyBag-*-zeros.*", Difference::outcome, kDecimalsHeldExactly},
+    {"*/decimal/Rowset-*-places.dom.xml", Difference::bytes, kRowsetsKeepDecimals},
+    {"*/decimal/Rowset-*-places.streaming.xml", Difference::bytes, kRowsetsKeepDecimals},
+    {"*/decimal/Rowset-*-zeros.dom.xml", Difference::bytes, kRowsetsKeepDecimals},
+    {"*/decimal/Rowset-*-zeros.streaming.xml", Difference::bytes, kRowsetsKeepDecimals},
     {"*/decimal/*", Difference::bytes, "a decimal text written by hand saves in the form that the library writes"},
     {"*/classes/RecordBatches.streaming.xml", Difference::bytes,
      "a batch saves as an empty element, which the streaming load of batches leaves out"},
