@@ -78,6 +78,7 @@ struct VectorForm : Serializer {
 };
 
 using ObjectVectorForm = VectorForm<_sax_util::CSAXAtlPtrVectorSerializer>;
+using ObjectVectorWithoutStreamedNullsForm = VectorForm<_sax_util::CSAXAtlPtrVectorWithoutNullsSerializer>;
 using TextVectorForm = VectorForm<_sax_util::CSAXAtlBSTRVectorSerializer>;
 using VariantVectorForm = VectorForm<_sax_util::CSAXAtlVariantVectorSerializer>;
 
