@@ -209,8 +209,8 @@ struct CSAXVectorSerializer {
 };
 
 using CSAXIntegerVectorSerializer = CSAXVectorSerializer<CSAXIntegerSerializer<long>>;
-using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer>;
-using CSAXAtlPtrVectorWithoutNullsSerializer = CSAXVectorSerializer<CSAXObjectSerializer, NullItems::passedOver>;
+template <NullItems nullItems = NullItems::kept>
+using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer, nullItems>;
 using CSAXAtlBSTRVectorSerializer = CSAXVectorSerializer<CSAXAtlBSTRSerializer>;
 using CSAXAtlVariantVectorSerializer = CSAXVectorSerializer<CSAXVariantSerializer>;
 

@@ -148,29 +148,25 @@ public:
 
 protected:
     /// The row of the items, each persisted as an object element of this name. An item element that names no object
-    /// loads as a null entry, but for a collection whose streaming form passes over it.
-    static Member Items(const wchar_t* name, _sax_util::NullItems streamed = _sax_util::NullItems::kept) {
-        return Items(
-            name,
-            [](Interface& target, const ComPtr<Item>& item, bool deep) {
-                return target.Add(CloneableUtil::CopyOf(item, deep).Get());
-            },
-            streamed);
+    /// loads as a null entry, on the streaming path as `streamedNulls` says.
+    template <_sax_util::NullItems streamedNulls = _sax_util::NullItems::kept>
+    static Member Items(const wchar_t* name) {
+        return Items<streamedNulls>(name, [](Interface& target, const ComPtr<Item>& item, bool deep) {
+            return target.Add(CloneableUtil::CopyOf(item, deep).Get());
+        });
     }
 
     /// The same, for a collection whose copy passes each item on by `addCopy(target, item, deep)`.
-    static Member Items(const wchar_t* name, auto addCopy, _sax_util::NullItems streamed = _sax_util::NullItems::kept) {
+    template <_sax_util::NullItems streamedNulls = _sax_util::NullItems::kept>
+    static Member Items(const wchar_t* name, auto addCopy) {
         using Data = CollectionData<Interface>;
-        Member items = Member(name)
-                           .CopiedBy<Data, Interface>([=](Data& data, Interface& target, bool deep) {
-                               ReplaceItems(std::vector(data.items), target,
-                                            [&](const ComPtr<Item>& item) { return addCopy(target, item, deep); });
-                           })
-                           .template ComparedBy<Data, Interface>(HasEqualItems<Interface>);
-        if (streamed == _sax_util::NullItems::passedOver) {
-            return std::move(items).PersistedAs(&Data::items, ObjectVectorWithoutStreamedNullsForm());
-        }
-        return std::move(items).PersistedAs(&Data::items, ObjectVectorForm());
+        return Member(name)
+            .CopiedBy<Data, Interface>([=](Data& data, Interface& target, bool deep) {
+                ReplaceItems(std::vector(data.items), target,
+                             [&](const ComPtr<Item>& item) { return addCopy(target, item, deep); });
+            })
+            .template ComparedBy<Data, Interface>(HasEqualItems<Interface>)
+            .PersistedAs(&Data::items, ObjectVectorForm<streamedNulls>());
     }
 
     /// The body of a search: the index of the first entry, null ones included, that `matches(Item*)`; else -1 and

@@ -77,8 +77,8 @@ struct VectorForm : Serializer {
     }
 };
 
-using ObjectVectorForm = VectorForm<_sax_util::CSAXAtlPtrVectorSerializer>;
-using ObjectVectorWithoutStreamedNullsForm = VectorForm<_sax_util::CSAXAtlPtrVectorWithoutNullsSerializer>;
+template <_sax_util::NullItems streamedNulls>
+using ObjectVectorForm = VectorForm<_sax_util::CSAXAtlPtrVectorSerializer<streamedNulls>>;
 using TextVectorForm = VectorForm<_sax_util::CSAXAtlBSTRVectorSerializer>;
 using VariantVectorForm = VectorForm<_sax_util::CSAXAtlVariantVectorSerializer>;
 

@@ -13,7 +13,7 @@ public:
 
     /// A streaming load adds no null entry for an item element that names no object, so that there the empty
     /// elements of saved batches load as no batch at all.
-    static MemberTable Members() { return {Items(L"RecordBatch", _sax_util::NullItems::passedOver)}; }
+    static MemberTable Members() { return {Items<_sax_util::NullItems::passedOver>(L"RecordBatch")}; }
 };
 
 }  // namespace

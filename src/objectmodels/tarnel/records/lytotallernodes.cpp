@@ -11,7 +11,7 @@ public:
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     /// As records and batches, a streaming load adds no null entry for an item element that names no object.
-    static MemberTable Members() { return {Items(L"TotallerNode", _sax_util::NullItems::passedOver)}; }
+    static MemberTable Members() { return {Items<_sax_util::NullItems::passedOver>(L"TotallerNode")}; }
 };
 
 }  // namespace

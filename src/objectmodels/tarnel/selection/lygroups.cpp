@@ -11,7 +11,7 @@ public:
     using InterfaceMap = InterfacesWithMarshalerLast;
 
     /// Unlike most collections, a streaming load adds no null entry for an item element that names no object.
-    static MemberTable Members() { return {Items(L"Group", _sax_util::NullItems::passedOver)}; }
+    static MemberTable Members() { return {Items<_sax_util::NullItems::passedOver>(L"Group")}; }
 };
 
 }  // namespace
