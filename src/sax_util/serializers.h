@@ -174,8 +174,15 @@ void WithinOuterElement(const Writer& writer, const ElementName& name, const aut
     if (!name.Outer().IsNull()) writer.EndElement(name.Outer());
 }
 
-template <class ItemSerializer>
+/// What a vector of objects keeps of an item element that names no object, for which the reader delivers a null
+/// object. The DOM path keeps it as a null entry, and so does the streaming path but for a form that says otherwise.
+enum class NullItems { kept, passedOver };
+
+template <class ItemSerializer, NullItems nullItems = NullItems::kept>
 struct CSAXVectorSerializer {
+    static constexpr bool kKeepsNullObjects =
+        std::same_as<ItemSerializer, CSAXObjectSerializer> && nullItems == NullItems::kept;
+
     template <class Item>
     static void Write(const Writer& writer, const ElementName& name, const std::vector<Item>& member) {
         WithinOuterElement(writer, name, [&] {
@@ -193,12 +200,17 @@ struct CSAXVectorSerializer {
 
     template <class Item>
     static void SetValue(std::vector<Item>& member, const DeliveredValue& value) {
-        if (auto item = DeliveredItem<Item, ItemSerializer>(value)) member.push_back(std::move(*item));
+        if (auto item = DeliveredItem<Item, ItemSerializer>(value)) {
+            member.push_back(std::move(*item));
+        } else if (kKeepsNullObjects && !value.As<IUnknown*>()) {
+            member.emplace_back();
+        }
     }
 };
 
 using CSAXIntegerVectorSerializer = CSAXVectorSerializer<CSAXIntegerSerializer<long>>;
-using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer>;
+template <NullItems nullItems = NullItems::kept>
+using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer, nullItems>;
 using CSAXAtlBSTRVectorSerializer = CSAXVectorSerializer<CSAXAtlBSTRSerializer>;
 using CSAXAtlVariantVectorSerializer = CSAXVectorSerializer<CSAXVariantSerializer>;
 

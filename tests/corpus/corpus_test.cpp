@@ -54,9 +54,6 @@ const MeantDifference kMeantDifferences[] = {
     {"*/null-entries/Records.streaming.xml", Difference::bytes,
      "the streaming load of records leaves out a null entry"},
     {"*/null-entries/Groups.streaming.xml", Difference::bytes, "the streaming load of groups leaves out a null entry"},
-    {"*/null-entries/*.streaming.xml", Difference::bytes,
-     "the streaming load leaves out a null entry of FilterItems, Filters, Sorts, Tables, TableLinks, FieldLinks, "
-     "TableJoins and Alerts"},
     {"*/texts/bag.txt", Difference::bytes, "a bag's text form writes an object as an empty value, read as none"},
     {"*/rowsets/sample.xmldata.xml", Difference::bytes, "the plain rowset form reads a blob column back empty"},
     {"*/classes/DataDocument.*", Difference::bytesAfterCopy, kCopyMakesMembers},

@@ -124,6 +124,62 @@ TEST(ValueTexts, ATimeUnderASecondOnTheZeroDateIsShownAsMidnight) {
     }
 }
 
+// The neutral text of a real has "INF" for positive infinity and "-INF" for anything else that is not finite, as a NaN
+// is neither smaller nor greater than the infinities. Stored documents still write "NaN", so that it loads back.
+TEST(ValueTexts, ANaNReadsAsMinusInfinityInEveryValueAndText) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Variant one(1L);
+    const auto discrete = [](const Variant& value) {
+        auto holder = Create<IKPLParameterFieldDiscreteValue>(CLSID_ParameterFieldDiscreteValue);
+        Check(holder->put_Value(value));
+        return ComPtr<IKPLValue>(holder);
+    };
+    const struct {
+        const char* name;
+        std::function<ComPtr<IKPLValue>(const Variant&)> holding;
+        std::function<std::wstring(const std::wstring&)> formula;
+        std::function<std::wstring(const std::wstring&)> display;
+    } holders[] = {
+        {"a constant value", [](const Variant& value) { return ComPtr<IKPLValue>(Constant(value)); },
+         [](const std::wstring& text) { return text; }, [](const std::wstring& text) { return text; }},
+        {"a discrete value", discrete, [](const std::wstring& text) { return text; },
+         [](const std::wstring& text) { return text; }},
+        {"a range value's beginning", [&](const Variant& value) { return NewRange(value, kOpen, one, kOpen); },
+         [](const std::wstring& text) { return text + L" to 1"; },
+         [](const std::wstring& text) { return L"(" + text + L" - 1)"; }},
+        {"a range value's end", [&](const Variant& value) { return NewRange(one, kOpen, value, kOpen); },
+         [](const std::wstring& text) { return L"1 to " + text; },
+         [](const std::wstring& text) { return L"(1 - " + text + L")"; }},
+    };
+    Variant single = Variant::Zeroed(VT_R4);
+    single.fltVal = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Variant, std::wstring> values[] = {
+        {Variant(std::numeric_limits<double>::quiet_NaN()), L"-INF"},
+        {Variant(-std::numeric_limits<double>::quiet_NaN()), L"-INF"},
+        {single, L"-INF"},
+        {Variant(kInfinity), L"INF"},
+        {Variant(-kInfinity), L"-INF"},
+    };
+    for (const auto& [name, holding, formula, display] : holders) {
+        for (const auto& [value, text] : values) {
+            SCOPED_TRACE(testing::Message() << name << " holding " << testing::PrintToString(value));
+            const ComPtr<IKPLValue> holder = holding(value);
+            EXPECT_EQ(FormulaText(holder), Bstr(formula(text)));
+            EXPECT_EQ(DisplayText(holder, hxLocaleNeutral), Bstr(display(text)));
+        }
+    }
+
+    const auto constant = Constant(Variant(std::numeric_limits<double>::quiet_NaN()));
+    for (const XmlPath path : kBothPaths) {
+        const std::wstring saved = SavedMembers(path, constant.Get());
+        EXPECT_EQ(saved, Members(L"<Value VariantType='Double'>NaN</Value>")) << testing::PrintToString(path);
+        const auto loaded = Create<IKPLConstantValue>(CLSID_ConstantValue);
+        ASSERT_OK(LoadMembers(path, loaded.Get(), saved));
+        const Variant read = Fetch(loaded, &IKPLConstantValue::get_Value);
+        EXPECT_TRUE(read.vt == VT_R8 && std::isnan(read.dblVal)) << testing::PrintToString(path);
+    }
+}
+
 TEST(ValueTexts, AnExpressionIsItsOwnText) {
     const auto value = Create<IKPLExpressionValue>(CLSID_ExpressionValue);
     value->put_Expression(L""_b);
