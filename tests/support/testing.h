@@ -43,8 +43,8 @@ struct Result {
     friend void PrintTo(Result result, std::ostream* out) { *out << "0x" << std::hex << result.code; }
 };
 
-/// Runs the checks of one case of a table, so that a failure, and a call that throws, name the case; the latter with its
-/// result code ("a call failed with 0x8002802b").
+/// Runs the checks of one case of a table, so that a failure, and a call that throws, name the case; the latter with
+/// its result code ("a call failed with 0x8002802b").
 void InCase(const std::string& name, const std::function<void()>& checks);
 
 /// A BSTR argument that lasts for the call: `field->put_Name(L"Total"_b)`.

@@ -74,7 +74,8 @@ bool BeginsWithKeyword(std::string_view text) {
 /// A comment's text past the marks that documentation comments begin with, `///`, `//!`, `//<`, `/**` and the like, or
 /// that stand at the start of each line of a block comment.
 std::string_view PastMarks(std::string_view text) {
-    while (!text.empty() && (IsSpace(text.front()) || std::string_view("/*!<").find(text.front()) != std::string_view::npos)) {
+    constexpr std::string_view kMarks = "/*!<";
+    while (!text.empty() && (IsSpace(text.front()) || kMarks.find(text.front()) != kMarks.npos)) {
         text.remove_prefix(1);
     }
     return text;
