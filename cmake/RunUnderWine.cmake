@@ -48,8 +48,9 @@ execute_process(COMMAND sh -c "${find_server}" "${prefix}" OUTPUT_VARIABLE serve
 string(REGEX REPLACE "\\.exe$" "" base "${program}")
 string(RANDOM LENGTH 8 ALPHABET 0123456789abcdef run)
 set(log "${base}.${run}.log")
-# The program runs in a session of its own, whose number it leaves in this file: the children that it starts are no
-# children of the process that the limit stops, and so live on unless their group is stopped too.
+# The program runs in a session of its own, whose number it leaves in this file: the children that it starts outlive a
+# program that ends, and are no children of the process that the limit stops, so they live on unless their group is
+# stopped too.
 set(session "${base}.${run}.session")
 execute_process(COMMAND setsid --wait sh -c "echo $$ >\"$0\"; exec wine \"$@\"" "${session}" ${command}
     INPUT_FILE /dev/null OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE result TIMEOUT ${limit})
