@@ -202,8 +202,8 @@ using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer>;
 using CSAXAtlBSTRVectorSerializer = CSAXVectorSerializer<CSAXAtlBSTRSerializer>;
 using CSAXAtlVariantVectorSerializer = CSAXVectorSerializer<CSAXVariantSerializer>;
 
-/// A map with std::wstring keys, and the key that a load has read but whose value is still to come. A key is read
-/// whole, NULs included, so that the map can refuse what it cannot hold.
+/// A map with std::wstring keys, and the key that a load has read but whose value is still to come. A key is read whole
+/// but for a last NUL, which is its terminator, so that the map can refuse a key with a NUL inside it.
 template <class Map>
 struct KeyedMember {
     Map entries;
@@ -238,17 +238,22 @@ struct CSAXMapSerializer {
     template <class Map>
     static void SetValue(KeyedMember<Map>& member, const DeliveredValue& value) {
         if (value.Is<BSTR>()) {
-            member.pendingKey = WholeTextOf(value.As<BSTR>());
+            member.pendingKey = ArgumentText(value.As<BSTR>());
             return;
         }
         auto item = DeliveredItem<typename Map::mapped_type, ValueSerializer>(value);
         // Used up, so that a value without a key of its own cannot overwrite this one.
         std::wstring key = std::exchange(member.pendingKey, {});
         if (!item) return;
-        if constexpr (kHoldsObjects) {
-            member.entries.try_emplace(std::move(key), std::move(*item));
-        } else {
-            member.entries.insert_or_assign(std::move(key), std::move(*item));
+        // Whatever keeps the pair out of the map, such as a key that it refuses, is a failure to store.
+        try {
+            if constexpr (kHoldsObjects) {
+                member.entries.try_emplace(std::move(key), std::move(*item));
+            } else {
+                member.entries.insert_or_assign(std::move(key), std::move(*item));
+            }
+        } catch (...) {
+            LyError::ThrowCode(E_FAIL);
         }
     }
 

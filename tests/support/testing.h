@@ -33,6 +33,21 @@ void PrintTo(const Variant& value, std::ostream* out);
 
 }  // namespace tarnel
 
+// googletest shows a wide C string as its address unless the other side of the comparison is a std::wstring. The
+// library's texts are compared with wide literals everywhere, so those show as text.
+namespace testing::internal {
+
+template <>
+class FormatForComparison<const wchar_t*, tarnel::Bstr> {
+public:
+    static std::string Format(const wchar_t* text) { return PrintToString(text); }
+};
+
+template <>
+class FormatForComparison<wchar_t*, tarnel::Bstr> : public FormatForComparison<const wchar_t*, tarnel::Bstr> {};
+
+}  // namespace testing::internal
+
 namespace tarnel::test {
 
 /// A result code that prints in hexadecimal.

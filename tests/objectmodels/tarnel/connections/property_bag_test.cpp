@@ -133,12 +133,15 @@ TEST(PropertyBag, TakesAKeyAsOneTextInEveryCall) {
     ASSERT_OK(bag->FromString(Bstr(L"a=\"1\"\0"s).Get()));
     EXPECT_EQ(std::wstring(Fetch(bag, &Bag::get_StringValue, L"a"_b).WholeView()), L"1");
 
-    // A reader of the caller's may deliver any text as a key.
+    // A reader of the caller's may deliver any text as a key. One that the bag cannot hold fails as storing fails.
     const auto loading = QueryAs<IZtSAXEventHandler>(bag);
     const Variant value(5L);
     ASSERT_OK(loading->SetStringValue(L"Property/Name", Bstr(L"a\0b"s).Get()));
-    EXPECT_TRUE(FAILED(loading->SetVariantValue(L"Property/Value", &value)));
-    EXPECT_EQ(Fetch(bag, &Bag::ToString), LR"(a="1")");
+    EXPECT_HR(loading->SetVariantValue(L"Property/Value", &value), E_FAIL);
+    EXPECT_EQ(std::wstring(Fetch(bag, &Bag::ToString).WholeView()), LR"(a="1")");
+    ASSERT_OK(loading->SetStringValue(L"Property/Name", Bstr(L"a\0"s).Get()));
+    EXPECT_OK(loading->SetVariantValue(L"Property/Value", &value));
+    EXPECT_EQ(std::wstring(Fetch(bag, &Bag::ToString).WholeView()), LR"(a="5")");
 }
 
 TEST(PropertyBag, StoresPlainCopiesOfTheTypesThatItAccepts) {
