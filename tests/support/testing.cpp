@@ -1,5 +1,7 @@
 #include "tests/support/testing.h"
 
+#include <comdef.h>
+
 #include <cwchar>
 #include <iomanip>
 #include <iterator>
@@ -44,6 +46,15 @@ void PrintTo(const Variant& value, std::ostream* out) {
 }  // namespace tarnel
 
 namespace tarnel::test {
+
+void InCase(const std::string& name, const std::function<void()>& checks) {
+    SCOPED_TRACE(name);
+    try {
+        checks();
+    } catch (const _com_error& error) {
+        ADD_FAILURE() << "a call failed with " << testing::PrintToString(Result{error.Error()});
+    }
+}
 
 ComPtr<IClassFactory> FactoryOf(REFCLSID clsid) {
     const auto getClassObject = Export<LPFNGETCLASSOBJECT>(GetModuleHandleW(L"tarnel.dll"), "DllGetClassObject");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -56,6 +57,10 @@ struct Result {
     friend bool operator==(Result, Result) = default;
     friend void PrintTo(Result result, std::ostream* out) { *out << "0x" << std::hex << result.code; }
 };
+
+/// Runs the checks of one case of a table, so that a failure, and a call that throws, name the case; the latter with
+/// its result code ("a call failed with 0x8002802b").
+void InCase(const std::string& name, const std::function<void()>& checks);
 
 /// A BSTR argument that lasts for the call: `field->put_Name(L"Total"_b)`.
 struct TextArgument {
