@@ -243,6 +243,20 @@ TEST(DecimalTexts, AreRefusedForAScaleOrASignThatNoDecimalHas) {
     }
 }
 
+// Wine's conversion of a decimal to a real refuses such a decimal as well, with the system's text for the code, where
+// OLE Automation's need not: a formula text refuses it before the conversion, with the library's own reason.
+TEST(DecimalTexts, OfAFormulaAreRefusedByTheLibraryItself) {
+    for (const auto& [name, make] : kValues) {
+        for (const Variant& decimal : {DecimalWith(29, 0), DecimalWith(255, 0), DecimalWith(0, 0x01)}) {
+            SetErrorInfo(0, nullptr);
+            EXPECT_HR(QueryAs<IKPLValue>(make(decimal))->ComputeText(Bstr().Put()), E_INVALIDARG) << name;
+            EXPECT_NE(TakeErrorDescription().View().find(L"at most 28 places"), std::wstring_view::npos)
+                << name << " with the scale " << int{decimal.decVal.scale} << " and the sign "
+                << int{decimal.decVal.sign};
+        }
+    }
+}
+
 // A text that XML cannot carry is the library's to refuse, whatever writer the host gives it.
 TEST(DecimalTexts, OfMoreThan28PlacesAreRefusedOnTheStreamingPathWhateverTheWriter) {
     for (const auto& [name, make] : EveryValueHolder()) {
