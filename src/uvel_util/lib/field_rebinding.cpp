@@ -42,6 +42,13 @@ std::optional<std::wstring> FoldedFormulaFormOf(IKPLField& field) {
     return Folded(name);
 }
 
+/// The first of `fields` whose formula form is that of `field`, ignoring case; null for none.
+ComPtr<IKPLField> FirstOfFormulaForm(IKPLFields& fields, IKPLField& field) {
+    const long index = Fetch(fields, &IKPLFields::Find, Fetch(field, &IKPLField::get_FormulaForm).Get(),
+                             ztFieldDisplayNameFormula, hxLocaleNeutral);
+    return index < 0 ? nullptr : Fetch(fields, &IKPLFields::get_Item, index);
+}
+
 /// The fields that `get` gives of `source`, and their copies in `target`.
 std::vector<NamesakeCopies::Shelf> ShelvesOf(IKPLDataDefinition& source, IKPLDataDefinition& target,
                                              HRESULT (STDMETHODCALLTYPE IKPLDataDefinition::*get)(IKPLFields**)) {
@@ -250,9 +257,9 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
     switch (Fetch(field, &IKPLField::get_Kind)) {
     case ztFieldKindDBField: return FindDatabaseField(*field);
-    case ztFieldKindFormulaField: return Found(formulaFields_.Find(*field));
-    case ztFieldKindParameterField: return Found(parameterFields_.Find(*field));
-    case ztFieldKindRunningTotalField: return Found(runningTotals_.Find(*field));
+    case ztFieldKindFormulaField: return FindHeldOrNamed(formulaFields_, *field);
+    case ztFieldKindParameterField: return FindHeldOrNamed(parameterFields_, *field);
+    case ztFieldKindRunningTotalField: return FindHeldOrNamed(runningTotals_, *field);
     case ztFieldKindSummaryField:
         if (auto resultField = summaries_.Find(*field)) return resultField;
         return RebindSummaryField(*field, *this);
@@ -260,10 +267,22 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     }
 }
 
+ComPtr<IKPLField> CFieldMapContext::FindHeldOrNamed(NamesakeCopies& copies, IKPLField& field) {
+    if (auto copy = copies.Find(field)) return copy;
+    return Found(FirstOfFormulaForm(*copies.Copies(), field));
+}
+
 ComPtr<IKPLField> CFieldMapContext::FindDatabaseField(IKPLField& field) {
-    Require<IKPLDBField>(&field);  // A field of this kind that is no column is refused.
+    const auto column = Require<IKPLDBField>(&field);  // A field of this kind that is no column is refused.
     if (!columns_) columns_.emplace(ColumnShelvesOf(sourceDatabase_, *targetDatabase_), ztFieldKindDBField);
-    return Found(columns_->Find(field));
+    if (auto copy = columns_->Find(field)) return copy;
+
+    // A column that the source does not hold: the first of its name in the first table of its alias.
+    const auto tables = Fetch(targetDatabase_, &IKPLDatabase::get_Tables);
+    const long table = Fetch(tables, &IKPLTables::FindByAlias, Fetch(column, &IKPLDBField::get_TableAlias).Get());
+    if (table < 0) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
+    const auto columns = Fetch(Fetch(tables, &IKPLTables::get_Item, table), &IKPLTable::get_DataFields);
+    return Found(FirstOfFormulaForm(*columns, field));
 }
 
 ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {

@@ -26,9 +26,8 @@ struct Placed {
 /// Tells which field of a copy stands for a field of its source. Fields of one kind that share a formula form differ in
 /// what the name leaves out (a formula's text, a column's type, a summary's group options, a running total's summarized
 /// field), so a field is bound to the copy at its own place among its namesakes: the place of the field itself, else
-/// that of the first namesake equal to it both ways. A field that is neither has no copy, whatever its name: a copy
-/// never binds to an object that its source did not refer to. A field whose formula form cannot be made has no
-/// namesakes: only it finds itself.
+/// that of the first namesake equal to it both ways. A field whose formula form cannot be made has no namesakes: only
+/// it finds itself.
 class NamesakeCopies {
 public:
     /// A collection of the source, and the collection of the copy that is filled with its copies, position by position.
@@ -42,6 +41,9 @@ public:
 
     /// The copy of the source that `field` is or equals; null when there is none, or it is not copied yet.
     ComPtr<IKPLField> Find(IKPLField& field);
+
+    /// The collection of copies, for a single shelf.
+    const ComPtr<IKPLFields>& Copies() const noexcept { return shelves_.front().copies; }
 
 private:
     struct Identity {
@@ -86,15 +88,17 @@ public:
                      IKPLDatabase& targetDatabase);
 
     /// The very field of the copy that stands for the field of the source that `field` is or equals, in its place
-    /// among namesakes; TYPE_E_ELEMENTNOTFOUND if the source holds no such field, or the copy holds it not yet. A
-    /// summary that is not among the result fields, or not yet copied, is rebuilt instead. Kinds that no collection
-    /// holds are cloned. Null stays null.
+    /// among namesakes. A field that the source does not hold is a loose reference: it stands for the first field of
+    /// the copy with its formula form, ignoring case (for a column, in the first table of its alias), as it stands
+    /// then; TYPE_E_ELEMENTNOTFOUND if there is none. A summary that is not among the result fields, or not yet
+    /// copied, is rebuilt instead. Kinds that no collection holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
     ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
 
 private:
+    static ComPtr<IKPLField> FindHeldOrNamed(NamesakeCopies& copies, IKPLField& field);
     ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
     ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
 
