@@ -55,16 +55,19 @@ std::vector<NamesakeCopies::Shelf> ShelvesOf(IKPLDataDefinition& source, IKPLDat
     return {{Fetch(source, get), Fetch(target, get)}};
 }
 
-/// The columns of each table of `source`, and those of the same table of `target`, its copy.
-std::vector<NamesakeCopies::Shelf> ColumnShelvesOf(const ComPtr<IKPLDatabase>& source, IKPLDatabase& target) {
+/// The columns of each table of `source`, and those of the same table of `copiedTables`, its copy. A table makes its
+/// tables and columns when they are first read, so the source is read only where its copy has some: reading what the
+/// source has not made would change how it saves.
+std::vector<NamesakeCopies::Shelf> ColumnShelvesOf(const ComPtr<IKPLDatabase>& source, IKPLTables& copiedTables) {
     std::vector<NamesakeCopies::Shelf> shelves;
-    if (!source) return shelves;
+    const auto copies = ItemsOf(&copiedTables);
+    if (!source || copies.empty()) return shelves;
     const auto sourceTables = ItemsOf(Fetch(source, &IKPLDatabase::get_Tables));
-    const auto copiedTables = ItemsOf(Fetch(target, &IKPLDatabase::get_Tables));
-    for (size_t index = 0; index < std::min(sourceTables.size(), copiedTables.size()); ++index) {
-        if (!sourceTables[index] || !copiedTables[index]) continue;
-        shelves.push_back({Fetch(sourceTables[index], &IKPLTable::get_DataFields),
-                           Fetch(copiedTables[index], &IKPLTable::get_DataFields)});
+    for (size_t index = 0; index < std::min(sourceTables.size(), copies.size()); ++index) {
+        if (!sourceTables[index] || !copies[index]) continue;
+        auto copiedColumns = Fetch(copies[index], &IKPLTable::get_DataFields);
+        if (Fetch(copiedColumns, &IKPLFields::get_Count) == 0) continue;
+        shelves.push_back({Fetch(sourceTables[index], &IKPLTable::get_DataFields), std::move(copiedColumns)});
     }
     return shelves;
 }
@@ -244,7 +247,7 @@ ComPtr<IKPLField> NamesakeCopies::CopyAt(long position) const {
 CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase* sourceDatabase,
                                    IKPLDatabase& targetDatabase)
     : sourceDatabase_(sourceDatabase),
-      targetDatabase_(&targetDatabase),
+      tables_(Fetch(targetDatabase, &IKPLDatabase::get_Tables)),
       formulaFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_FormulaFields), ztFieldKindFormulaField),
       parameterFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_ParameterFields), ztFieldKindParameterField),
       groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
@@ -274,14 +277,13 @@ ComPtr<IKPLField> CFieldMapContext::FindHeldOrNamed(NamesakeCopies& copies, IKPL
 
 ComPtr<IKPLField> CFieldMapContext::FindDatabaseField(IKPLField& field) {
     const auto column = Require<IKPLDBField>(&field);  // A field of this kind that is no column is refused.
-    if (!columns_) columns_.emplace(ColumnShelvesOf(sourceDatabase_, *targetDatabase_), ztFieldKindDBField);
+    if (!columns_) columns_.emplace(ColumnShelvesOf(sourceDatabase_, *tables_), ztFieldKindDBField);
     if (auto copy = columns_->Find(field)) return copy;
 
     // A column that the source does not hold: the first of its name in the first table of its alias.
-    const auto tables = Fetch(targetDatabase_, &IKPLDatabase::get_Tables);
-    const long table = Fetch(tables, &IKPLTables::FindByAlias, Fetch(column, &IKPLDBField::get_TableAlias).Get());
+    const long table = Fetch(tables_, &IKPLTables::FindByAlias, Fetch(column, &IKPLDBField::get_TableAlias).Get());
     if (table < 0) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
-    const auto columns = Fetch(Fetch(tables, &IKPLTables::get_Item, table), &IKPLTable::get_DataFields);
+    const auto columns = Fetch(Fetch(tables_, &IKPLTables::get_Item, table), &IKPLTable::get_DataFields);
     return Found(FirstOfFormulaForm(*columns, field));
 }
 

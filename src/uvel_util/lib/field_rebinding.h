@@ -103,7 +103,7 @@ private:
     ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
 
     ComPtr<IKPLDatabase> sourceDatabase_;
-    ComPtr<IKPLDatabase> targetDatabase_;
+    ComPtr<IKPLTables> tables_;  // Of the copy.
     // The columns of every table, read on the first search for one: a table makes its collection of fields when it is
     // first asked for it.
     std::optional<NamesakeCopies> columns_;

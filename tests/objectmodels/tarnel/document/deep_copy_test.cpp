@@ -633,6 +633,50 @@ TEST_F(DeepCopy, MakesNoDefinitionThatTheSourceNeverHad) {
     EXPECT_NE(Fetch(target, &IKPLDataDocument::get_DataDefinition), oldDefinition);
 }
 
+TEST(DeepCopyOfADocument, MakesNothingInItsSourceAndTheTablesOfANewOne) {
+    const auto tableOf = [](const ComPtr<IKPLDataDocument>& document, size_t index) {
+        return ItemAt(Fetch(document, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables, index);
+    };
+    const auto source = Create<IKPLDataDocument>(CLSID_DataDocument);
+    const auto tables = Fetch(Fetch(source, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables);
+    for (const wchar_t* alias : {L"Orders", L"Customers"}) {
+        const auto table = Create<IKPLTable>(CLSID_Table);
+        Check(table->put_Alias(Bstr(alias).Get()));
+        Check(tables->Add(table.Get()));
+    }
+    const auto region = Column(L"Customers", L"Region");
+    Check(Fetch(tableOf(source, 1), &IKPLTable::get_DataFields)->Add(region.Get()));
+    const auto sorts = Fetch(Fetch(source, &IKPLDataDocument::get_DataDefinition), &Definition::get_Sorts);
+    const auto sort = Create<IKPLSort>(CLSID_Sort);
+    Check(sort->put_SortField(region.Get()));
+    Check(sorts->Add(sort.Get()));
+    const auto unreadTable =
+        LR"(<Name/><Description/><Alias>Orders</Alias><QualifiedName/><ConnectionInfo/>
+                                 <Fields/><Attributes/>)";
+
+    // Orders' fields were never read: a copy that finds a column elsewhere, or fails to find one there, leaves them so.
+    const Copy copy(source);
+    EXPECT_EQ(copy.SortField(0), copy.Column(L"Customers", L"Region"));
+    const auto loose = Create<IKPLSort>(CLSID_Sort);
+    Check(loose->put_SortField(Column(L"Orders", L"Amount").Get()));
+    Check(sorts->Add(loose.Get()));
+    EXPECT_HR(source->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE), TYPE_E_ELEMENTNOTFOUND);
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        EXPECT_EQ(SavedMembers(path, tableOf(source, 0).Get()), Members(unreadTable));
+    }
+
+    // A new document's copy reads the tables of its new database.
+    const auto fresh = Create<IKPLDataDocument>(CLSID_DataDocument);
+    Fetch(fresh, &IKPLDataDocument::get_DataDefinition);
+    const auto database = Fetch(Copy(fresh).document, &IKPLDataDocument::get_Database);
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        EXPECT_EQ(SavedMembers(path, database.Get()),
+                  Members(LR"(<Tables xsi:type="BrimvaleReports.Tables" version="2"/><TableLinks/><TableJoins/>)"));
+    }
+}
+
 TEST_F(DeepCopy, LeavesTheTargetItsOldDefinitionWhenItFails) {
     report.Show(amount);
     report.Document()->put_Database(nullptr);
