@@ -8,6 +8,7 @@
 #include "examples/sales_report.h"
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
 #include "tests/support/failing_method.h"
+#include "tests/support/field_places.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -98,6 +99,7 @@ struct Copy {
 
     ComPtr<IKPLDataDocument> document;
     ComPtr<Definition> definition = Fetch(document, &IKPLDataDocument::get_DataDefinition);
+    FieldPlaces places{document, "the copy"};
 };
 
 void ExpectSalesReportBoundWithin(const Copy& copy) {
@@ -154,6 +156,7 @@ protected:
     }
 
     examples::ReportBuilder report{L"Report"};
+    const FieldPlaces places{report.Document(), "the report"};
     const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
     const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
     const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
@@ -238,13 +241,13 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
     AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Running", second).Get());
 
     // A stream loads each reference apart, so there the summaries are told apart by equality.
-    for (const auto& source : {report.Document(), StreamLoaded(report.Document())}) {
+    OnItAndOnAStreamLoadedCopy(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
         const Copy copy(source);
         EXPECT_TRUE(Equal(source, copy.document));
         EXPECT_EQ(copy.SortField(0), copy.Result(1));
         EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(1));
         EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.Result(1));
-    }
+    });
 }
 
 TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
