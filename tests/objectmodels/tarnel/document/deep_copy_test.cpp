@@ -250,6 +250,36 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
     });
 }
 
+TEST_F(DeepCopy, BindsEachReferenceToTheFirstEqualOneAmongManyThatShareTheirName) {
+    // Formula fields of one name in either case, four to a text: the last two of each four have an attribute that the
+    // first two lack, so that each equals one other. Groups on one field, two to a date condition.
+    constexpr int kCount = 24;
+    for (int number = 0; number < kCount; ++number) {
+        const Field formula = report.AddFormula(number % 2 ? L"F" : L"f", ztFieldValueTypeNumberField,
+                                                std::to_wstring(number / 4).c_str());
+        if (number % 4 >= 2) Check(Fetch(formula, &IKPLField::get_Attributes)->put_Item(L"kept"_b, Variant(1L)));
+        report.SortBy(formula, ztSortDirectionAscendingOrder);
+        const auto group = report.GroupBy(date);
+        Check(group->put_Options(DateOptions(number / 2 % 12).Get()));
+        report.AddSum(amount, group);
+    }
+    const auto formulaAt = [](const Copy& copy, int number) {
+        return ItemAt(copy.definition, &Definition::get_FormulaFields, number);
+    };
+
+    // As built, each reference is its field or group itself; a stream loads each apart, as an object that equals two.
+    const Copy built(report.Document());
+    const Copy loaded(StreamLoaded(report.Document()));
+    for (int number = 0; number < kCount; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(built.SortField(number), formulaAt(built, number));
+        EXPECT_EQ(Follow(built.Result(number), &IKPLSummaryField::get_Group), built.Group(number));
+        const int firstEqual = number - number % 2;
+        EXPECT_EQ(loaded.SortField(number), formulaAt(loaded, firstEqual));
+        EXPECT_EQ(Follow(loaded.Result(number), &IKPLSummaryField::get_Group), loaded.Group(firstEqual));
+    }
+}
+
 TEST(DeepCopyOfAHalfMadeSummary, BindsItAndItsNeighbourWhereverItStands) {
     for (const bool nothingSet : {true, false}) {
         for (const bool inFront : {false, true}) {
