@@ -1,6 +1,9 @@
 # Runs a program of the build under Wine, in the build tree's own prefix, which the first run makes:
-#   cmake [-Dlimit=<seconds>] -P RunUnderWine.cmake <prefix> <program> <argument>...
-# Its output goes to a file beside the program, since Wine's services inherit the streams and would hold a pipe open.
+#   cmake -Dend=<pattern> [-Dlimit=<seconds>] -P RunUnderWine.cmake <prefix> <program> <argument>...
+# The run passes when the program exits with 0 and the last line of its output matches the pattern: a program whose
+# prefix's server stops under it (another run's limit, a crash) exits with 0 too, whatever it had done.
+# Its output goes to a file of the run's own beside the program, since Wine's services inherit the streams and would
+# hold a pipe open; a failure shows it.
 
 # The arguments follow the script, which follows -P.
 set(first 1)
@@ -15,38 +18,69 @@ endforeach()
 list(POP_FRONT command prefix)
 list(GET command 0 program)
 
+if(NOT DEFINED end OR end STREQUAL "")
+    message(FATAL_ERROR "RunUnderWine.cmake needs -Dend=<pattern>, for the last line of a program that ran to its end")
+endif()
+# A program of the build runs for well under a second, and the first run, which makes the prefix, for some seconds more
+# on a busy machine. One still running after two minutes hangs: it is stopped, and fails the build instead of holding it.
+if(NOT DEFINED limit)
+    set(limit 120)
+endif()
+if(NOT limit MATCHES "^[1-9][0-9]*$")
+    message(FATAL_ERROR "the limit must be a positive whole number of seconds, not \"${limit}\"")
+endif()
+
 set(ENV{WINEPREFIX} "${prefix}")
 set(ENV{WINEDEBUG} -all)
 # No offers to download .NET or a browser engine, no desktop menus, and no debugger for a crash to wait on.
 set(ENV{WINEDLLOVERRIDES} "mscoree=;mshtml=;winemenubuilder.exe=d;winedbg.exe=d")
 file(MAKE_DIRECTORY "${prefix}")
 
-# A program of the build runs for well under a second, and the first run, which makes the prefix, for some seconds more
-# on a busy machine. One still running after two minutes hangs: it is stopped, and fails the build instead of holding it.
-if(NOT DEFINED limit)
-    set(limit 120)
-endif()
+# Whether the prefix's server runs: a process started with the prefix whose program is the server.
+set(find_server [[
+for environment in /proc/[0-9]*/environ; do
+    grep -qzxF "WINEPREFIX=$0" "$environment" 2>/dev/null || continue
+    case $(readlink "${environment%/environ}/exe") in */wineserver*) echo running; exit ;; esac
+done]])
+execute_process(COMMAND sh -c "${find_server}" "${prefix}" OUTPUT_VARIABLE server_before)
 
+# The run's own files, so that two runs of a program do not share them.
 string(REGEX REPLACE "\\.exe$" "" base "${program}")
-set(log "${base}.log")
-# The program runs in a session of its own, whose number it leaves in this file: the children that Wine starts for it
-# are no children of the process that the limit stops, and so live on unless their group is stopped too.
-set(session "${base}.session")
-file(REMOVE "${session}")
+string(RANDOM LENGTH 8 ALPHABET 0123456789abcdef run)
+set(log "${base}.${run}.log")
+# The program runs in a session of its own, whose number it leaves in this file: the children that it starts outlive a
+# program that ends, and are no children of the process that the limit stops, so they live on unless their group is
+# stopped too.
+set(session "${base}.${run}.session")
 execute_process(COMMAND setsid --wait sh -c "echo $$ >\"$0\"; exec wine \"$@\"" "${session}" ${command}
     INPUT_FILE /dev/null OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE result TIMEOUT ${limit})
 if(result MATCHES "timeout")
-    # Wine's services and the children it starts in sessions of their own are the prefix's server's to stop.
-    file(STRINGS "${session}" group LIMIT_COUNT 1)
-    if(group MATCHES "^[0-9]+$")
-        execute_process(COMMAND kill -KILL -- -${group} ERROR_QUIET)
-    endif()
-    execute_process(COMMAND wineserver -k ERROR_QUIET)
-    execute_process(COMMAND wineserver -w)
     set(result "stopped after ${limit} seconds")
 endif()
-file(REMOVE "${session}")
+
+# Whatever the program leaves is stopped, however it ended: its children in its group, and a server that this run
+# started, with the services that Wine starts in sessions of their own. Another run's server is left alone.
+set(group "")
+if(EXISTS "${session}")
+    file(STRINGS "${session}" group LIMIT_COUNT 1)
+    file(REMOVE "${session}")
+endif()
+if(group MATCHES "^[0-9]+$")
+    execute_process(COMMAND kill -KILL -- -${group} OUTPUT_QUIET ERROR_QUIET)
+endif()
+if(server_before STREQUAL "")
+    execute_process(COMMAND wineserver -k ERROR_QUIET)
+    execute_process(COMMAND wineserver -w)
+endif()
+
+file(READ "${log}" output)
+file(REMOVE "${log}")
+string(REGEX REPLACE "\r" "" lines "${output}")
+string(REGEX REPLACE "\n+$" "" lines "${lines}")
+string(REGEX REPLACE ".*\n" "" last_line "${lines}")
+if(result EQUAL 0 AND NOT last_line MATCHES "${end}")
+    set(result "exited with 0 before its end")
+endif()
 if(NOT result EQUAL 0)
-    file(READ "${log}" output)
     message(FATAL_ERROR "${program} failed (${result}):\n${output}")
 endif()

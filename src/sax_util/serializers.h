@@ -174,8 +174,15 @@ void WithinOuterElement(const Writer& writer, const ElementName& name, const aut
     if (!name.Outer().IsNull()) writer.EndElement(name.Outer());
 }
 
-template <class ItemSerializer>
+/// What a vector of objects keeps of an item element that names no object, for which the reader delivers a null
+/// object. The DOM path keeps it as a null entry, and so does the streaming path but for a form that says otherwise.
+enum class NullItems { kept, passedOver };
+
+template <class ItemSerializer, NullItems nullItems = NullItems::kept>
 struct CSAXVectorSerializer {
+    static constexpr bool kKeepsNullObjects =
+        std::same_as<ItemSerializer, CSAXObjectSerializer> && nullItems == NullItems::kept;
+
     template <class Item>
     static void Write(const Writer& writer, const ElementName& name, const std::vector<Item>& member) {
         WithinOuterElement(writer, name, [&] {
@@ -193,17 +200,22 @@ struct CSAXVectorSerializer {
 
     template <class Item>
     static void SetValue(std::vector<Item>& member, const DeliveredValue& value) {
-        if (auto item = DeliveredItem<Item, ItemSerializer>(value)) member.push_back(std::move(*item));
+        if (auto item = DeliveredItem<Item, ItemSerializer>(value)) {
+            member.push_back(std::move(*item));
+        } else if (kKeepsNullObjects && !value.As<IUnknown*>()) {
+            member.emplace_back();
+        }
     }
 };
 
 using CSAXIntegerVectorSerializer = CSAXVectorSerializer<CSAXIntegerSerializer<long>>;
-using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer>;
+template <NullItems nullItems = NullItems::kept>
+using CSAXAtlPtrVectorSerializer = CSAXVectorSerializer<CSAXObjectSerializer, nullItems>;
 using CSAXAtlBSTRVectorSerializer = CSAXVectorSerializer<CSAXAtlBSTRSerializer>;
 using CSAXAtlVariantVectorSerializer = CSAXVectorSerializer<CSAXVariantSerializer>;
 
-/// A map with std::wstring keys, and the key that a load has read but whose value is still to come. A key is read
-/// whole, NULs included, so that the map can refuse what it cannot hold.
+/// A map with std::wstring keys, and the key that a load has read but whose value is still to come. A key is read whole
+/// but for a last NUL, which is its terminator, so that the map can refuse a key with a NUL inside it.
 template <class Map>
 struct KeyedMember {
     Map entries;
@@ -238,17 +250,22 @@ struct CSAXMapSerializer {
     template <class Map>
     static void SetValue(KeyedMember<Map>& member, const DeliveredValue& value) {
         if (value.Is<BSTR>()) {
-            member.pendingKey = WholeTextOf(value.As<BSTR>());
+            member.pendingKey = ArgumentText(value.As<BSTR>());
             return;
         }
         auto item = DeliveredItem<typename Map::mapped_type, ValueSerializer>(value);
         // Used up, so that a value without a key of its own cannot overwrite this one.
         std::wstring key = std::exchange(member.pendingKey, {});
         if (!item) return;
-        if constexpr (kHoldsObjects) {
-            member.entries.try_emplace(std::move(key), std::move(*item));
-        } else {
-            member.entries.insert_or_assign(std::move(key), std::move(*item));
+        // Whatever keeps the pair out of the map, such as a key that it refuses, is a failure to store.
+        try {
+            if constexpr (kHoldsObjects) {
+                member.entries.try_emplace(std::move(key), std::move(*item));
+            } else {
+                member.entries.insert_or_assign(std::move(key), std::move(*item));
+            }
+        } catch (...) {
+            LyError::ThrowCode(E_FAIL);
         }
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/com/variant.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
+#include "uvel_util/xplatlib/variantutil_x.h"
 #include "xml_util/xml_text.h"
 
 namespace tarnel::_sax_util {
@@ -45,6 +46,7 @@ void Writer::WriteBool(const Bstr& name, bool value) const {
 
 void Writer::WriteVariant(const Bstr& name, const VARIANT& value) const {
     if (value.vt == VT_BSTR) _xml_util::RequireXmlText(WholeTextOf(value.bstrVal));
+    if (value.vt == VT_DECIMAL) VariantUtil::RequireValidDecimal(value.decVal);
     Check(writer_.WriteVariant(name.Get(), &value, context_, nullptr));
 }
 

@@ -5,8 +5,9 @@
 
 namespace tarnel::_sax_util {
 
-/// The host's writer, with the context that every call hands back to it. A failing call is raised, and so is a text
-/// that XML cannot carry (RequireXmlText), before the host sees it.
+/// The host's writer, with the context that every call hands back to it. A failing call is raised, and so are a text
+/// that XML cannot carry (RequireXmlText) and a decimal that has no text (RequireValidDecimal), before the host sees
+/// them, whatever its writer would make of them.
 class Writer {
 public:
     Writer(IZtXmlWriter& writer, void* context) noexcept : writer_(writer), context_(context) {}

@@ -78,8 +78,9 @@ void WriteEncryptedStringElement(Element& parent, const Bstr& name, const Bstr& 
     });
 }
 
+// Unscrambled, a text may hold a NUL, which no XML text can. The streaming path takes it up to that NUL too.
 Bstr ReadEncryptedStringElement(Element& parent, const Bstr& name) {
-    return Bstr::NullIfEmpty(EncryptPasswordCodec::Unscramble(ReadValueElement(parent, name).View()));
+    return Bstr::NullIfEmpty(TextOf(EncryptPasswordCodec::Unscramble(ReadValueElement(parent, name).View()).c_str()));
 }
 
 void WriteCDataElement(Element& parent, const Bstr& name, const Bstr& text) {

@@ -27,7 +27,7 @@ void WriteBoolElement(Element& parent, const Bstr& name, bool value);
 bool ReadBoolElement(Element& parent, const Bstr& name);
 
 void WriteEncryptedStringElement(Element& parent, const Bstr& name, const Bstr& value);
-/// Null when there is no text.
+/// Null when there is no text. A text that unscrambles to one with a NUL is held up to that NUL, as a setter holds it.
 Bstr ReadEncryptedStringElement(Element& parent, const Bstr& name);
 
 /// With an empty name the CDATA section goes straight into `parent`. A null text writes no section.

@@ -107,12 +107,9 @@ Bstr ValueToText(const VARIANT& value) {
     case VT_R8: return RealToText(value.dblVal);
     case VT_DATE: return DateToText(value.date);
     case VT_DECIMAL:
-        // Wine's text of such a decimal has its places, which no reading takes.
-        if (value.decVal.scale > Ombrel201::kLargestDecimalScale)
-            LyError::ThrowError(E_INVALIDARG, L"A decimal has at most 28 places.");
+        VariantUtil::RequireValidDecimal(value.decVal);
         // OLE's text drops the trailing zeros and the sign of zero, which the decimal's bits keep.
-        if (const auto text = Ombrel201::NeutralString::FromNumber(value.decVal)) return Bstr(*text);
-        [[fallthrough]];  // So that OLE refuses what it cannot convert.
+        return Bstr(*Ombrel201::NeutralString::FromNumber(value.decVal));
     default: return TakeText(Convert(value, VT_BSTR));
     }
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "tests/objectmodels/tarnel/records/rowset_testing.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -126,6 +127,129 @@ TEST(Saving, RefusesEveryTextThatXmlCannotCarry) {
                 EXPECT_TRUE(Equal(loaded, Require<IKPLObject>(object.Get())));
             }
         }
+    }
+}
+
+template <class Interface>
+ComPtr<Interface> Holding(REFCLSID clsid, HRESULT (STDMETHODCALLTYPE Interface::*put)(VARIANT), const Variant& value) {
+    auto object = Create<Interface>(clsid);
+    Check((object.Get()->*put)(value));
+    return object;
+}
+
+ComPtr<Bag> BagHolding(const Variant& value) {
+    auto bag = Create<Bag>(CLSID_PropertyBag);
+    Check(bag->put_Item(L"v"_b, value));
+    return bag;
+}
+
+ComPtr<IKPLRowset> RowsetHolding(const Variant& value) {
+    return NewRowset({{L"D", ztFieldValueTypeDecimalField, 16}}, {{0, {{value}}}});
+}
+
+ComPtr<IKPLGroupPath> GroupPathHolding(const Variant& value) {
+    return Holding(CLSID_GroupPath, &IKPLGroupPath::Add, value);
+}
+
+/// An object that holds a value where a caller puts one.
+struct ValueHolder {
+    const char* name;
+    std::function<ComPtr<IUnknown>(const Variant& value)> make;
+};
+
+/// The values of parameters and filters, which have texts of their own.
+const ValueHolder kValues[] = {
+    {"a constant value",
+     [](const Variant& value) { return Holding(CLSID_ConstantValue, &IKPLConstantValue::put_Value, value); }},
+    {"a discrete value",
+     [](const Variant& value) {
+         return Holding(CLSID_ParameterFieldDiscreteValue, &IKPLParameterFieldDiscreteValue::put_Value, value);
+     }},
+    {"a range value",
+     [](const Variant& value) {
+         return Holding(CLSID_ParameterFieldRangeValue, &IKPLParameterFieldRangeValue::put_EndValue, value);
+     }},
+};
+
+std::vector<ValueHolder> EveryValueHolder() {
+    std::vector<ValueHolder> holders(std::begin(kValues), std::end(kValues));
+    holders.push_back({"a bag", BagHolding});
+    holders.push_back(
+        {"a record", [](const Variant& value) { return Holding(CLSID_Record, &IKPLRecord::Add, value); }});
+    holders.push_back({"a group path", GroupPathHolding});
+    holders.push_back({"a rowset", RowsetHolding});
+    return holders;
+}
+
+using TextMaker = std::function<HRESULT(const Variant& value)>;
+
+/// Each way in which the library makes a text of a value that a caller has handed in: both saves of every holder, a
+/// rowset's other forms, and the text forms, display texts and formula texts.
+std::vector<std::pair<std::string, TextMaker>> EveryTextMaker() {
+    std::vector<std::pair<std::string, TextMaker>> makers;
+    for (const auto& [name, make] : EveryValueHolder()) {
+        for (const XmlPath path : kBothPaths) {
+            makers.emplace_back(
+                name + (" saved on " + testing::PrintToString(path)),
+                [path, make](const Variant& value) { return SaveWithoutText(path, make(value).Get()); });
+        }
+    }
+    makers.emplace_back("a rowset's XMLData",
+                        [](const Variant& value) { return RowsetHolding(value)->get_XMLData(Bstr().Put()); });
+    makers.emplace_back("a rowset saved into a document", [](const Variant& value) {
+        return RowsetHolding(value)->SaveToXML(Variant::FromUnknown(host::NewDocument()));
+    });
+    makers.emplace_back("a rowset written by the host", [](const Variant& value) {
+        return Guard([&] { host::WriteXml(RowsetHolding(value).Get()); });
+    });
+    makers.emplace_back("a bag's text", [](const Variant& value) { return BagHolding(value)->ToString(Bstr().Put()); });
+    makers.emplace_back("a bag's StringValue",
+                        [](const Variant& value) { return BagHolding(value)->get_StringValue(L"v"_b, Bstr().Put()); });
+    makers.emplace_back("a group path's text",
+                        [](const Variant& value) { return GroupPathHolding(value)->ToString(Bstr().Put()); });
+    for (const auto& [name, make] : kValues) {
+        makers.emplace_back(name + std::string("'s display text"), [make](const Variant& value) {
+            return QueryAs<IKPLValue>(make(value))->DisplayText(hxLocaleEnglishUS, Bstr().Put());
+        });
+        makers.emplace_back(name + std::string("'s formula text"), [make](const Variant& value) {
+            return QueryAs<IKPLValue>(make(value))->ComputeText(Bstr().Put());
+        });
+    }
+    return makers;
+}
+
+Variant DecimalWith(BYTE scale, BYTE sign) {
+    Variant decimal = DecimalOf(5, 0);
+    decimal.decVal.scale = scale;
+    decimal.decVal.sign = sign;
+    return decimal;
+}
+
+// OLE Automation takes a decimal of at most 28 places and a sign of 0 or DECIMAL_NEG. Its conversions fault on a
+// larger scale and read any other sign as negative, so the library refuses such a decimal wherever it would make a text
+// of it, before the platform sees it.
+TEST(DecimalTexts, AreRefusedForAScaleOrASignThatNoDecimalHas) {
+    const std::pair<Variant, HRESULT> decimals[] = {
+        {DecimalWith(0, 0x01), E_INVALIDARG}, {DecimalWith(2, 0x7F), E_INVALIDARG},
+        {DecimalWith(0, 0xFF), E_INVALIDARG}, {DecimalWith(29, 0), E_INVALIDARG},
+        {DecimalWith(254, 0), E_INVALIDARG},  {DecimalWith(255, DECIMAL_NEG), E_INVALIDARG},
+        {DecimalWith(28, DECIMAL_NEG), S_OK}, {DecimalWith(0, 0), S_OK},
+    };
+    for (const auto& [name, text] : EveryTextMaker()) {
+        for (const auto& [decimal, expected] : decimals) {
+            EXPECT_HR(text(decimal), expected) << name << " with the scale " << int{decimal.decVal.scale}
+                                               << " and the sign " << int{decimal.decVal.sign};
+        }
+    }
+}
+
+// A text that XML cannot carry is the library's to refuse, whatever writer the host gives it.
+TEST(DecimalTexts, OfMoreThan28PlacesAreRefusedOnTheStreamingPathWhateverTheWriter) {
+    for (const auto& [name, make] : EveryValueHolder()) {
+        const auto holder = make(DecimalOf(1, 29));
+        EXPECT_HR(SaveWithoutText(XmlPath::streaming, holder.Get()), E_INVALIDARG) << name;
+        EXPECT_HR(Guard([&] { host::WriteXml(holder.Get()); }), E_INVALIDARG) << name;
+        EXPECT_OK(SaveWithoutText(XmlPath::streaming, make(DecimalOf(1, 28)).Get())) << name;
     }
 }
 

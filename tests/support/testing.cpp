@@ -1,5 +1,7 @@
 #include "tests/support/testing.h"
 
+#include <comdef.h>
+
 #include <cwchar>
 #include <iomanip>
 #include <iterator>
@@ -45,6 +47,15 @@ void PrintTo(const Variant& value, std::ostream* out) {
 
 namespace tarnel::test {
 
+void InCase(const std::string& name, const std::function<void()>& checks) {
+    SCOPED_TRACE(name);
+    try {
+        checks();
+    } catch (const _com_error& error) {
+        ADD_FAILURE() << "a call failed with " << testing::PrintToString(Result{error.Error()});
+    }
+}
+
 ComPtr<IClassFactory> FactoryOf(REFCLSID clsid) {
     const auto getClassObject = Export<LPFNGETCLASSOBJECT>(GetModuleHandleW(L"tarnel.dll"), "DllGetClassObject");
     if (!getClassObject) LyError::ThrowError(CO_E_DLLNOTFOUND);
@@ -77,6 +88,17 @@ Variant DecimalOf(long long digits, BYTE scale, bool negative) {
     value.decVal.scale = scale;
     if (negative) value.decVal.sign = DECIMAL_NEG;
     value.vt = VT_DECIMAL;  // Last, because the decimal overlaps it.
+    return value;
+}
+
+Variant DecimalOfDigits(std::wstring_view digits, BYTE scale, bool negative) {
+    unsigned __int128 mantissa = 0;
+    for (const wchar_t digit : digits) {
+        mantissa = mantissa * 10 + static_cast<unsigned>(digit - L'0');
+    }
+    Variant value = DecimalOf(0, scale, negative);
+    value.decVal.Hi32 = static_cast<ULONG>(mantissa >> 64);
+    value.decVal.Lo64 = static_cast<ULONGLONG>(mantissa);
     return value;
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -36,6 +37,21 @@ void PrintTo(const ComPtr<IKPLField>& field, std::ostream* out);
 
 }  // namespace tarnel
 
+// googletest shows a wide C string as its address unless the other side of the comparison is a std::wstring. The
+// library's texts are compared with wide literals everywhere, so those show as text.
+namespace testing::internal {
+
+template <>
+class FormatForComparison<const wchar_t*, tarnel::Bstr> {
+public:
+    static std::string Format(const wchar_t* text) { return PrintToString(text); }
+};
+
+template <>
+class FormatForComparison<wchar_t*, tarnel::Bstr> : public FormatForComparison<const wchar_t*, tarnel::Bstr> {};
+
+}  // namespace testing::internal
+
 namespace tarnel::test {
 
 /// A result code that prints in hexadecimal.
@@ -45,6 +61,10 @@ struct Result {
     friend bool operator==(Result, Result) = default;
     friend void PrintTo(Result result, std::ostream* out) { *out << "0x" << std::hex << result.code; }
 };
+
+/// Runs the checks of one case of a table, so that a failure, and a call that throws, name the case; the latter with
+/// its result code ("a call failed with 0x8002802b").
+void InCase(const std::string& name, const std::function<void()>& checks);
 
 /// A BSTR argument that lasts for the call: `field->put_Name(L"Total"_b)`.
 struct TextArgument {
@@ -96,6 +116,9 @@ Variant VariantOf(VARTYPE type, const wchar_t* text);
 /// `digits` / 10^`scale`, kept at that scale, which OLE Automation's conversion of a text may not keep. `negative`
 /// gives a zero its sign.
 Variant DecimalOf(long long digits, BYTE scale, bool negative = false);
+
+/// The same for a mantissa of up to 96 bits, given by its decimal digits: `DecimalOfDigits(L"1" + 28 zeros, 28)`.
+Variant DecimalOfDigits(std::wstring_view digits, BYTE scale, bool negative = false);
 
 /// Dates that an arithmetic of its own easily breaks into other fields than the system does: half seconds and random
 /// times, dates before 30 December 1899, and the first and last second of the range.

@@ -21,6 +21,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <set>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -121,32 +122,34 @@ void ForEachConstant(ITypeLib& library, Visit visit) {
     }
 }
 
-std::vector<Constant> Locate(ITypeLib& library, HelpStrings texts) {
+/// The records of the constants that have help strings. Widl writes an alias of an enumeration (`typedef Kind Alias;`)
+/// as a second copy of it, so a constant may have a record in each copy; each gets the text.
+std::vector<Constant> Locate(ITypeLib& library, const HelpStrings& texts) {
     std::vector<Constant> constants;
+    std::set<std::wstring> found;
     ForEachConstant(library, [&](ITypeInfo&, UINT type, UINT index, MEMBERID, std::wstring_view name) {
-        const auto found = texts.find(std::wstring(name));
-        if (found == texts.end()) return;
-        constants.push_back({type, index, found->second.text});
-        texts.erase(found);
+        const auto help = texts.find(std::wstring(name));
+        if (help == texts.end()) return;
+        constants.push_back({type, index, help->second.text});
+        found.insert(help->first);
     });
-    if (!texts.empty()) {
-        const ConstantHelp& help = texts.begin()->second;
-        Fail(help.place + ": the type library has no enumeration constant " + help.constant);
+    for (const auto& [name, help] : texts) {
+        if (!found.contains(name)) Fail(help.place + ": the type library has no enumeration constant " + help.constant);
     }
     return constants;
 }
 
 void Verify(ITypeLib& library, const HelpStrings& texts) {
-    size_t described = 0;
+    std::set<std::wstring> described;
     ForEachConstant(library, [&](ITypeInfo& info, UINT, UINT, MEMBERID member, std::wstring_view name) {
         Bstr help;
         if (FAILED(info.GetDocumentation(member, nullptr, help.Put(), nullptr, nullptr))) Fail("cannot read help");
         const auto expected = texts.find(std::wstring(name));
         const std::wstring wanted = expected == texts.end() ? L"" : Decode(expected->second.text);
         if (help.View() != wanted) Fail("the new type library gives another help string for " + Narrow(name));
-        described += expected != texts.end();
+        if (expected != texts.end()) described.insert(expected->first);
     });
-    if (described != texts.size()) Fail("the new type library lost a constant");
+    if (described.size() != texts.size()) Fail("the new type library lost a constant");
 }
 
 // The format's fixed places.
@@ -364,6 +367,9 @@ void Run(const wchar_t* original, const wchar_t* described, std::span<wchar_t*> 
     }
     WriteFile(described, file.Write());
     Verify(*Load(described), texts);
+    // Under Wine a program whose prefix's server stops exits with 0 whatever it had done, so this line is the sign
+    // that it ran to its end.
+    std::cout << "constant_help: wrote " << Narrow(described) << " with " << texts.size() << " help strings\n";
 }
 
 }  // namespace

@@ -60,10 +60,6 @@ std::optional<std::string> ReadString(std::string_view& text) {
     return std::nullopt;
 }
 
-std::string_view Past(std::string_view text, char c) {
-    return text.substr(std::min(text.find_first_not_of(c), text.size()));
-}
-
 /// Adds an item to a list that a message gives.
 void AddToList(std::string& list, const std::string& item) {
     list += (list.empty() ? "" : ", ") + item;
@@ -73,6 +69,16 @@ void AddToList(std::string& list, const std::string& item) {
 bool BeginsWithKeyword(std::string_view text) {
     text = SkipSpace(text);
     return text.starts_with(kKeyword) && (text.size() == kKeyword.size() || !IsWordCharacter(text[kKeyword.size()]));
+}
+
+/// A comment's text past the marks that documentation comments begin with, `///`, `//!`, `//<`, `/**` and the like, or
+/// that stand at the start of each line of a block comment.
+std::string_view PastMarks(std::string_view text) {
+    constexpr std::string_view kMarks = "/*!<";
+    while (!text.empty() && (IsSpace(text.front()) || kMarks.find(text.front()) != kMarks.npos)) {
+        text.remove_prefix(1);
+    }
+    return text;
 }
 
 /// The places, "file:line", of enumeration constants by their names.
@@ -151,9 +157,8 @@ private:
             } else if (rest.starts_with("/*")) {
                 length = rest.find("*/", 2);
                 if (length == rest.npos) Fail(line_, "a block comment does not end");
-                if (BeginsWithKeyword(Past(rest.substr(2, length - 2), '*'))) Fail(line_, kNotOfTheForm);
+                ReadBlockComment(rest.substr(2, length - 2));
                 length += 2;
-                line_ += static_cast<size_t>(std::ranges::count(rest.substr(0, length), '\n'));
             } else if (!IsSpace(c)) {
                 length = TokenLength(rest);
                 Take(rest.substr(0, length), startOfLine && c == '#');
@@ -228,10 +233,22 @@ private:
         expectingName_ = expectingName_ || (nesting_ == 0 && token == ",");
     }
 
+    /// Refuses a block comment, past its `/*` and up to its `*/`, any of whose lines begins with the word `helpstring`,
+    /// and counts its lines.
+    void ReadBlockComment(std::string_view comment) {
+        for (;;) {
+            const size_t end = comment.find('\n');
+            if (BeginsWithKeyword(PastMarks(comment.substr(0, end)))) Fail(line_, kNotOfTheForm);
+            if (end == comment.npos) return;
+            comment.remove_prefix(end + 1);
+            ++line_;
+        }
+    }
+
     /// Takes a line comment, past its `//`, that begins with the word `helpstring`.
     void ReadComment(std::string_view comment) {
         if (!BeginsWithKeyword(comment)) {
-            if (BeginsWithKeyword(Past(comment, '/'))) Fail(line_, kNotOfTheForm);
+            if (BeginsWithKeyword(PastMarks(comment))) Fail(line_, kNotOfTheForm);
             return;
         }
         if (conditionals_ > 0) {

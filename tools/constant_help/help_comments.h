@@ -5,8 +5,9 @@
 //
 // A comment whose text begins with the word `helpstring` is one of these. It must be well-formed and stand on the
 // line of exactly one constant, outside any preprocessor conditional (the tool does not evaluate them, so cannot tell
-// a branch that widl compiles from one that it leaves out); anything else, a `///` or a block comment that begins
-// with the word too, stops the build with the file and the line, rather than losing or misplacing a text.
+// a branch that widl compiles from one that it leaves out). Anything else stops the build with the file and the line,
+// rather than losing or misplacing a text: so does a documentation comment (`///`, `//!`, `//<`, `///<`) or a line of
+// a block comment that begins with the word past its marks.
 #pragma once
 
 #include <span>

@@ -147,14 +147,17 @@ public:
     }
 
 protected:
-    /// The row of the items, each persisted as an object element of this name.
+    /// The row of the items, each persisted as an object element of this name. An item element that names no object
+    /// loads as a null entry, on the streaming path as `streamedNulls` says.
+    template <_sax_util::NullItems streamedNulls = _sax_util::NullItems::kept>
     static Member Items(const wchar_t* name) {
-        return Items(name, [](Interface& target, const ComPtr<Item>& item, bool deep) {
+        return Items<streamedNulls>(name, [](Interface& target, const ComPtr<Item>& item, bool deep) {
             return target.Add(CloneableUtil::CopyOf(item, deep).Get());
         });
     }
 
     /// The same, for a collection whose copy passes each item on by `addCopy(target, item, deep)`.
+    template <_sax_util::NullItems streamedNulls = _sax_util::NullItems::kept>
     static Member Items(const wchar_t* name, auto addCopy) {
         using Data = CollectionData<Interface>;
         return Member(name)
@@ -163,7 +166,7 @@ protected:
                              [&](const ComPtr<Item>& item) { return addCopy(target, item, deep); });
             })
             .template ComparedBy<Data, Interface>(HasEqualItems<Interface>)
-            .PersistedAs(&Data::items, ObjectVectorForm());
+            .PersistedAs(&Data::items, ObjectVectorForm<streamedNulls>());
     }
 
     /// The body of a search: the index of the first entry, null ones included, that `matches(Item*)`; else -1 and

@@ -77,7 +77,8 @@ struct VectorForm : Serializer {
     }
 };
 
-using ObjectVectorForm = VectorForm<_sax_util::CSAXAtlPtrVectorSerializer>;
+template <_sax_util::NullItems streamedNulls>
+using ObjectVectorForm = VectorForm<_sax_util::CSAXAtlPtrVectorSerializer<streamedNulls>>;
 using TextVectorForm = VectorForm<_sax_util::CSAXAtlBSTRVectorSerializer>;
 using VariantVectorForm = VectorForm<_sax_util::CSAXAtlVariantVectorSerializer>;
 

@@ -17,6 +17,13 @@ inline std::wstring_view WholeTextOf(BSTR text) noexcept {
     return text ? std::wstring_view(text, SysStringLen(text)) : std::wstring_view();
 }
 
+/// A caller's text without a last NUL, which a length that counts the terminator leaves; empty for a null pointer.
+inline std::wstring_view ArgumentText(BSTR text) noexcept {
+    std::wstring_view whole = WholeTextOf(text);
+    if (whole.ends_with(L'\0')) whole.remove_suffix(1);
+    return whole;
+}
+
 /// Owns a BSTR. Null and empty are kept apart, because callers can tell them apart. Throws std::bad_alloc.
 class Bstr {
 public:

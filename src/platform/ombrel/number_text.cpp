@@ -48,11 +48,23 @@ HRESULT ParseThrough(char* buffer, std::wstring_view text, Number& value) {
     return S_OK;
 }
 
-/// Digits with an optional point, and a "-" for a negative: the form of a decimal and of a currency.
+/// Ten times `digits` for each of `zeros`, up to kMantissaLimit, which stands for any more.
+Mantissa WithZeros(Mantissa digits, size_t zeros) noexcept {
+    for (; zeros > 0 && digits != 0 && digits < kMantissaLimit; --zeros) {
+        digits = std::min(digits * 10, kMantissaLimit);
+    }
+    return digits;
+}
+
+/// Digits with an optional point, and a "-" for a negative: the form of a decimal and of a currency. The zeros that end
+/// the digits are counted apart, so that a decimal can drop those it has no room for.
 struct PlainNumber {
-    Mantissa digits = 0;  ///< At most kMantissaLimit, which stands for any more.
+    Mantissa significant = 0;  ///< The digits without the zeros that end them, at most kMantissaLimit.
+    size_t zeros = 0;          ///< Those zeros, before the point as well as after it.
     size_t places = 0;
     bool negative = false;
+
+    Mantissa Digits() const noexcept { return WithZeros(significant, zeros); }
 };
 
 /// Nothing for any other text.
@@ -69,9 +81,46 @@ std::optional<PlainNumber> ReadPlainNumber(std::wstring_view text) noexcept {
     for (size_t i = 0; i < text.size(); ++i) {
         if (i == point) continue;
         if (text[i] < L'0' || text[i] > L'9') return std::nullopt;
-        number.digits = std::min(number.digits * 10 + static_cast<unsigned>(text[i] - L'0'), kMantissaLimit);
+        if (text[i] == L'0') {
+            ++number.zeros;
+            continue;
+        }
+        const Mantissa shifted = WithZeros(number.significant, number.zeros + 1);
+        number.significant = std::min(shifted + static_cast<unsigned>(text[i] - L'0'), kMantissaLimit);
+        number.zeros = 0;
     }
     return number;
+}
+
+Mantissa MantissaOf(const DECIMAL& value) noexcept {
+    return Mantissa{value.Hi32} << 64 | value.Lo64;
+}
+
+void SetMantissa(DECIMAL& value, Mantissa digits) noexcept {
+    value.Hi32 = static_cast<ULONG>(digits >> 64);
+    value.Lo64 = static_cast<ULONGLONG>(digits);
+}
+
+/// A decimal's mantissa and scale.
+struct ScaledDigits {
+    Mantissa digits = 0;
+    size_t scale = 0;
+};
+
+/// The number at the largest scale that the text's places, the 28 of a decimal and its 96 bits allow: trailing zeros
+/// are dropped only where they do not fit. DISP_E_OVERFLOW for a number that needs more than 28 places, and E_FAIL for
+/// one whose digits need more than 96 bits.
+HRESULT FitDecimal(const PlainNumber& number, ScaledDigits& fitted) noexcept {
+    const size_t droppable = std::min(number.zeros, number.places);
+    ScaledDigits exact{WithZeros(number.significant, number.zeros - droppable), number.places - droppable};
+    if (exact.scale > kLargestDecimalScale) return DISP_E_OVERFLOW;
+    if (exact.digits >= kMantissaLimit) return E_FAIL;
+    const size_t largest = std::min<size_t>(number.places, kLargestDecimalScale);
+    for (; exact.scale < largest && exact.digits * 10 < kMantissaLimit; ++exact.scale) {
+        exact.digits *= 10;
+    }
+    fitted = exact;
+    return S_OK;
 }
 
 template <class Number>
@@ -89,6 +138,22 @@ void ReplaceWithSymbol(std::wstring& text, size_t position, LCID locale, LCTYPE 
 
 }  // namespace
 
+bool IsValidDecimal(const DECIMAL& value) noexcept {
+    return value.scale <= kLargestDecimalScale && (value.sign & ~DECIMAL_NEG) == 0;
+}
+
+bool ToLargestScale(DECIMAL& value) noexcept {
+    Mantissa digits = MantissaOf(value);
+    BYTE scale = value.scale;
+    for (; scale > kLargestDecimalScale && digits % 10 == 0; --scale) {
+        digits /= 10;
+    }
+    if (scale > kLargestDecimalScale) return false;
+    value.scale = scale;
+    SetMantissa(value, digits);
+    return true;
+}
+
 namespace NeutralString {
 
 std::wstring FromNumber(double value, int significantDigits) {
@@ -104,8 +169,8 @@ std::wstring FromNumber(double value, int significantDigits) {
 }
 
 std::optional<std::wstring> FromNumber(const DECIMAL& value) {
-    if (value.scale > kLargestDecimalScale || (value.sign & ~DECIMAL_NEG) != 0) return std::nullopt;
-    Mantissa mantissa = Mantissa{value.Hi32} << 64 | value.Lo64;
+    if (!IsValidDecimal(value)) return std::nullopt;
+    Mantissa mantissa = MantissaOf(value);
     std::wstring digits;
     do {
         digits.push_back(static_cast<wchar_t>(L'0' + static_cast<int>(mantissa % 10)));
@@ -127,20 +192,19 @@ HRESULT ToNumber(std::wstring_view text, double& value) {
 HRESULT ToNumber(std::wstring_view text, DECIMAL& value) {
     const auto number = ReadPlainNumber(text);
     if (!number) return E_FAIL;
-    if (number->places > kLargestDecimalScale) return DISP_E_OVERFLOW;
-    if (number->digits >= kMantissaLimit) return E_FAIL;
+    ScaledDigits exact;
+    if (const HRESULT result = FitDecimal(*number, exact); FAILED(result)) return result;
     value = DECIMAL{};
-    value.scale = static_cast<BYTE>(number->places);
+    value.scale = static_cast<BYTE>(exact.scale);
     value.sign = number->negative ? DECIMAL_NEG : 0;
-    value.Hi32 = static_cast<ULONG>(number->digits >> 64);
-    value.Lo64 = static_cast<ULONGLONG>(number->digits);
+    SetMantissa(value, exact.digits);
     return S_OK;
 }
 
 HRESULT ToNumber(std::wstring_view text, CY& value) {
     const auto number = ReadPlainNumber(text);
     if (!number || number->places > kCurrencyPlaces) return E_FAIL;
-    Mantissa units = number->digits;
+    Mantissa units = number->Digits();
     for (size_t places = number->places; places < kCurrencyPlaces; ++places) {
         units *= 10;
     }

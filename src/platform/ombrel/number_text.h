@@ -17,6 +17,14 @@ namespace tarnel::Ombrel201 {
 /// No decimal has more places than that, though Wine's conversion of a text can give more.
 inline constexpr BYTE kLargestDecimalScale = 28;
 
+/// What OLE Automation takes for a decimal: at most 28 places, and a sign of 0 or DECIMAL_NEG. Its conversions fault
+/// on a larger scale, and read any sign but 0 as negative, so every text of a decimal is made only after this check.
+bool IsValidDecimal(const DECIMAL& value) noexcept;
+
+/// Drops the trailing zeros of a decimal beyond 28 places, which is the same number. False, and `value` as it was, when
+/// the number needs more places.
+bool ToLargestScale(DECIMAL& value) noexcept;
+
 /// The form that is written into files, and is the same everywhere.
 namespace NeutralString {
 
@@ -38,8 +46,10 @@ HRESULT ToNumber(std::wstring_view text, long long& value);
 HRESULT ToNumber(std::wstring_view text, double& value);
 
 /// Only digits with an optional point, so that the decimal keeps the scale and the sign that the text shows: "1.50" has
-/// scale 2, "-0" is a negative zero. More places than 28 give DISP_E_OVERFLOW. Any other text, and one whose digits the
-/// 96 bits of a decimal could hold only rounded, gives E_FAIL: OLE Automation's conversion reads those.
+/// scale 2, "-0" is a negative zero. Where the places are more than 28, or the digits more than 96 bits hold, trailing
+/// zeros are dropped until the number fits, and no more: "0.1" followed by 39 zeros is 0.1 at scale 28. A number that
+/// still needs more than 28 places gives DISP_E_OVERFLOW. Any other text, and one whose digits the 96 bits of a decimal
+/// could hold only rounded, gives E_FAIL: OLE Automation's conversion reads those.
 HRESULT ToNumber(std::wstring_view text, DECIMAL& value);
 
 /// Only digits with an optional point and at most four places, exactly: an amount beyond the eight bytes of a currency

@@ -6,6 +6,7 @@
 #include "platform/ombrel/date_time.h"
 #include "platform/ombrel/diagnostics.h"
 #include "platform/ombrel/number_text.h"
+#include "uvel_util/xplatlib/ly_error_x.h"
 #include "uvel_util/xplatlib/ly_resource_x.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
@@ -14,6 +15,8 @@ namespace tarnel::VariantUtil {
 namespace {
 
 using namespace Ombrel201;
+
+constexpr wchar_t kInvalidDecimal[] = L"A decimal has at most 28 places and a sign of 0 or 0x80.";
 
 UINT sm_nIDS_TRUE = 0;
 UINT sm_nIDS_FALSE = 0;
@@ -199,7 +202,12 @@ HRESULT FormatDateTime(LCID locale, DATE date, DateTimeKind kind, std::wstring& 
     return S_OK;
 }
 
+void RequireValidDecimal(const DECIMAL& value) {
+    if (!IsValidDecimal(value)) LyError::ThrowError(E_INVALIDARG, kInvalidDecimal);
+}
+
 HRESULT DecimalToText(LCID locale, DECIMAL decimal, std::wstring& text) {
+    if (!IsValidDecimal(decimal)) return E_INVALIDARG;
     Bstr converted;
     const HRESULT result = VarBstrFromDec(&decimal, ForAutomation(locale), 0, converted.Put());
     if (SUCCEEDED(result)) text = converted.View();
@@ -210,7 +218,8 @@ HRESULT ParseDecimal(std::wstring_view text, LCID locale, DECIMAL& value) {
     DECIMAL read{};
     const HRESULT result = ParseExactly(text, locale, read, &VarDecFromStr);
     if (FAILED(result)) return result;
-    if (read.scale > kLargestDecimalScale) return DISP_E_OVERFLOW;
+    // Wine's conversion keeps the places of "0E-29", which is the same number as 0.
+    if (!ToLargestScale(read)) return DISP_E_OVERFLOW;
     value = read;
     return S_OK;
 }

@@ -69,11 +69,17 @@ HRESULT FormatFieldValue(const VARIANT& value, Bstr& text, LCID locale = kNeutra
 /// DISP_E_TYPEMISMATCH for an invalid date. The date 0.0 has neither part for kAutomatic to show: E_INVALIDARG.
 HRESULT FormatDateTime(LCID locale, DATE date, DateTimeKind kind, std::wstring& text);
 
+/// Every text of a decimal is made after this check, since OLE Automation's conversions fault on a scale above 28 and
+/// read any sign but 0 as negative: E_INVALIDARG is raised for such a decimal.
+void RequireValidDecimal(const DECIMAL& value);
+
+/// E_INVALIDARG for a decimal that RequireValidDecimal refuses.
 HRESULT DecimalToText(LCID locale, DECIMAL decimal, std::wstring& text);
 
-/// The digits of a neutral text exactly, a decimal with the scale and the sign that its text shows; what our own reader
-/// does not take, and any text in another locale, as OLE Automation's conversion reads it. A decimal of more than 28
-/// places gives DISP_E_OVERFLOW, as a text too large for it does: no decimal has them. A failure leaves `value` as it
+/// The digits of a neutral text exactly, a decimal with the scale and the sign that its text shows, or with fewer
+/// places where it shows more than the decimal can hold (NeutralString::ToNumber); what our own reader does not take,
+/// and any text in another locale, as OLE Automation's conversion reads it. A number that needs more than 28 places
+/// gives DISP_E_OVERFLOW, as a text too large for a decimal does: no decimal has them. A failure leaves `value` as it
 /// was.
 HRESULT ParseDecimal(std::wstring_view text, LCID locale, DECIMAL& value);
 HRESULT ParseCurrency(std::wstring_view text, LCID locale, CY& value);

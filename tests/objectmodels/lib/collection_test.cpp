@@ -132,7 +132,7 @@ TEST(Collection, EnumeratesASnapshot) {
     EXPECT_EQ(Enumerate(items).size(), 3U);
 }
 
-// Only the DOM path keeps an item that names no object, as a null entry.
+// An item that names no object is a null entry; one of another kind is no entry at all.
 TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
     for (const XmlPath path : kBothPaths) {
         const auto infos = InfosOf(L"x");
@@ -142,7 +142,76 @@ TEST(Collection, NeverLoadsAnObjectThatLacksItsItemInterface) {
             <ConnectionInfo/>
             <Other xsi:type='BrimvaleReports.ConnectionInfo'/>
             <ConnectionInfo xsi:type='BrimvaleReports.ConnectionInfo'><UserName>a</UserName></ConnectionInfo>)"));
-        EXPECT_EQ(UsersOf(infos), path == XmlPath::dom ? L"-a" : L"a");
+        EXPECT_EQ(UsersOf(infos), L"-a");
+    }
+}
+
+// What a DOM load makes of `members`, which hold null entries where an item names no object.
+ComPtr<IKPLObject> LoadedFromDom(REFCLSID clsid, const std::wstring& members) {
+    auto collection = Create<IKPLObject>(clsid);
+    Check(LoadMembers(XmlPath::dom, collection.Get(), members));
+    return collection;
+}
+
+// A null entry is saved as an empty item element, which both paths load as a null entry again, so that a loaded copy
+// equals its source and saves as it does. Only the collections of records, batches, totaller nodes and groups pass
+// over it on the streaming path, as their forms say.
+TEST(Collection, KeepsANullEntryOnBothPathsUnlessItsStreamingFormDropsIt) {
+    const struct {
+        CLSID clsid;
+        std::wstring item;
+        const wchar_t* itemType;  ///< Null where only null entries can show it.
+        bool streamingKeepsNulls = true;
+        std::wstring container{};
+    } collections[] = {
+        {CLSID_PropertyBags, L"PropertyBag", L"PropertyBag"},
+        {CLSID_DirectoryItems, L"Item", L"DirectoryItem"},
+        {CLSID_ConnectionInfos, L"ConnectionInfo", L"ConnectionInfo"},
+        {CLSID_Connections, L"Connection", L"Connection"},
+        {CLSID_Fields, L"Field", L"DBField"},
+        {CLSID_Values, L"Value", L"ConstantValue"},
+        {CLSID_Tables, L"Table", L"Table"},
+        {CLSID_TableLinks, L"TableLink", L"TableLink"},
+        {CLSID_FieldLinks, L"FieldLink", L"FieldLink"},
+        {CLSID_TableJoins, L"TableJoin", L"TableJoin"},
+        {CLSID_FilterItems, L"FilterItem", L"OperatorFilterItem"},
+        {CLSID_Filters, L"Filter", L"Filter"},
+        {CLSID_Alerts, L"Alert", L"Alert"},
+        {CLSID_Groups, L"Group", L"Group", false},
+        {CLSID_Sorts, L"Sort", L"Sort"},
+        {CLSID_CustomFunctions, L"CustomFunction", L"CustomFunction"},
+        {CLSID_FormulaFunctionGroup, L"Item", nullptr, true, L"Items"},  // Its items equal only themselves.
+        {CLSID_FormulaFunctionCatalog, L"Item", L"FormulaSyntax"},
+        {CLSID_SQLFunctions, L"SQLFunction", L"SQLFunction"},
+        {CLSID_Records, L"Record", L"Record", false},
+        {CLSID_RecordBatches, L"RecordBatch", nullptr, false},
+        {CLSID_TotallerNodes, L"TotallerNode", L"TotallerNode", false},
+        {CLSID_Rowsets, L"Rowset", nullptr},
+    };
+    for (const auto& [clsid, item, itemType, streamingKeepsNulls, container] : collections) {
+        const std::wstring empty = L"<" + item + L"/>";
+        const std::wstring full =
+            itemType ? L"<" + item + L" xsi:type='BrimvaleReports." + itemType + L"' version='2'/>" : L"";
+        const auto inContainer = [&](const std::wstring& items) {
+            if (container.empty()) return items;
+            return std::wstring(L"<").append(container).append(L">").append(items).append(L"</").append(container) +
+                   L">";
+        };
+        // Comparing makes the members that are made on first read, which saves then write: it comes last.
+        for (const XmlPath path : kBothPaths) {
+            SCOPED_TRACE(testing::PrintToString(item) + " on " + testing::PrintToString(path));
+            const auto source = LoadedFromDom(clsid, inContainer(std::wstring(empty).append(full).append(empty)));
+            const auto withoutNulls = LoadedFromDom(clsid, inContainer(full));
+            const bool keepsNulls = path == XmlPath::dom || streamingKeepsNulls;
+            const auto& expected = keepsNulls ? source : withoutNulls;
+
+            const std::wstring saved = SavedMembers(path, source.Get());
+            const auto loaded = Create<IKPLObject>(clsid);
+            ASSERT_OK(LoadMembers(path, loaded.Get(), saved));
+            EXPECT_EQ(SavedMembers(path, loaded.Get()), SavedMembers(path, expected.Get()));
+            EXPECT_TRUE(Equal(loaded, expected));
+            EXPECT_FALSE(Equal(source, withoutNulls));
+        }
     }
 }
 

@@ -1,5 +1,10 @@
-// A program that hangs, and starts a child that hangs too: what the build's Wine runner has to stop, with the
-// services of its prefix. With `child` it only hangs; with `return` it ends at once, which only starts Wine.
+// A program for the build's Wine runner to stop, in one of these ways:
+//   hang               starts a child that hangs, and hangs;
+//   hang child         only hangs;
+//   hang leave         starts a child that hangs, and ends;
+//   hang wait <file>   makes the file, for a test to stop the prefix's server, and hangs;
+//   hang return        ends at once, which only starts Wine.
+// Each says what it does on its last line of output.
 #include <windows.h>
 
 #include <cstdio>
@@ -14,21 +19,45 @@ namespace {
     }
 }
 
-}  // namespace
+void Say(const char* what) {
+    std::puts(what);
+    std::fflush(stdout);
+}
 
-int wmain(int argc, wchar_t** argv) {
-    const std::wstring_view mode = argc == 2 ? argv[1] : L"";
-    if (mode == L"return") return 0;
-    if (mode == L"child") Hang();
-
-    std::wstring command = L"\"" + std::wstring(argv[0]) + L"\" child";
+bool StartChild(const wchar_t* self) {
+    std::wstring command = L"\"" + std::wstring(self) + L"\" child";
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
     if (!CreateProcessW(nullptr, command.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
-        return 1;
+        return false;
     }
-    std::puts("hanging");
-    std::fflush(stdout);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    const std::wstring_view mode = argc >= 2 ? argv[1] : L"";
+    if (mode == L"return") {
+        Say("returned");
+        return 0;
+    }
+    if (mode == L"child") Hang();
+    if (mode == L"wait" && argc == 3) {
+        const HANDLE file = CreateFileW(argv[2], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        if (file == INVALID_HANDLE_VALUE) return 1;
+        CloseHandle(file);
+        Say("waiting");
+        Hang();
+    }
+    if (!StartChild(argv[0])) return 1;
+    if (mode == L"leave") {
+        Say("left a child");
+        return 0;
+    }
+    Say("hanging");
     Hang();
 }

@@ -1,3 +1,4 @@
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -104,6 +105,12 @@ TEST(VariantUtil, TheTestsPrintDoublesThatDifferDifferently) {
     EXPECT_EQ(testing::PrintToString(tenth), "VARIANT of type 5: 0.10000000000000001");
     EXPECT_EQ(testing::PrintToString(next), "VARIANT of type 5: 0.10000000000000002");
     EXPECT_EQ(testing::PrintToString(test::VariantOf(VT_R4, L"0.1")), "VARIANT of type 4: 0.10000000149011612");
+}
+
+// A text that the library hands out is compared with a wide literal, which a failure shows as text, not as an address.
+TEST(VariantUtil, TheTestsPrintTheWideTextThatAStringIsComparedWith) {
+    static const wchar_t expected[] = L"expected";
+    EXPECT_NONFATAL_FAILURE(EXPECT_EQ(Bstr(L"held"), expected), R"(Which is: L"expected")");
 }
 
 TEST(VariantUtil, ForeignObjectsCompareByIdentity) {

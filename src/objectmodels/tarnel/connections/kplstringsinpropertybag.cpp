@@ -59,9 +59,10 @@ public:
         if (!IsValidIndex(*properties_, index)) return E_INVALIDARG;
         if (!newKey) return E_POINTER;
         return Guard([&] {
+            const std::wstring_view key = KeyOf(newKey);
             auto [oldKey, value] = std::pair<std::wstring, Variant>(properties_->At(index));
-            if (LyBstr::CompareNoCase(oldKey, newKey) == 0) return;
-            properties_->insert_or_assign(newKey, std::move(value));
+            if (LyBstr::CompareNoCase(oldKey, key) == 0) return;
+            properties_->insert_or_assign(std::wstring(key), std::move(value));
             properties_->erase(oldKey);
         });
     }
@@ -77,7 +78,7 @@ public:
 
     /// Gives the property, new or not, the empty string as its value.
     STDMETHODIMP Add(BSTR key) override {
-        return Guard([&] { properties_->insert_or_assign(std::wstring(TextOf(key)), Variant(L"")); });
+        return Guard([&] { properties_->insert_or_assign(std::wstring(KeyOf(key)), Variant(L"")); });
     }
 
     STDMETHODIMP Remove(long index) override {
@@ -90,10 +91,14 @@ public:
     /// Here, unlike everywhere else in a bag, case matters.
     STDMETHODIMP FindIndexOf(BSTR key, long* index) override {
         if (!key || !index) return E_POINTER;
-        const auto found = properties_->find(key);
-        const bool exact = found != properties_->end() && found->first == key;
-        *index = exact ? static_cast<long>(std::distance(properties_->begin(), found)) : -1;
-        return exact ? S_OK : S_FALSE;
+        *index = -1;
+        return Guard([&] {
+            const std::wstring_view text = KeyOf(key);
+            const auto found = properties_->find(text);
+            if (found == properties_->end() || found->first != text) return S_FALSE;
+            *index = static_cast<long>(std::distance(properties_->begin(), found));
+            return S_OK;
+        });
     }
 
     STDMETHODIMP RemoveAll() override {
@@ -102,10 +107,12 @@ public:
     }
 
 private:
+    /// A name is read as a key is, so one that holds a NUL names no key.
     bool NamesEveryKeyOnce(const std::vector<Bstr>& names) const {
         std::set<std::wstring_view, CComBSTRCaseInsensitiveLess> seen;
         return names.size() == properties_->size() && std::ranges::all_of(names, [&](const Bstr& name) {
-                   return properties_->find(name.View()) != properties_->end() && seen.insert(name.View()).second;
+                   const std::wstring_view key = ArgumentText(name.Get());
+                   return properties_->find(key) != properties_->end() && seen.insert(key).second;
                });
     }
 

@@ -27,11 +27,6 @@ Variant NormalizeValue(const VARIANT& argument) {
     return Variant(VariantUtil::DereferenceVariant(*value));
 }
 
-/// The key that a caller's text names.
-std::wstring_view KeyOf(BSTR key) {
-    return RequireKey(ArgumentText(key));
-}
-
 /// An object is handed out as VT_DISPATCH whenever it can be, so that scripts can use it.
 Variant ForCaller(const Variant& stored) {
     ComPtr<IDispatch> automated = stored.vt == VT_UNKNOWN ? QueryAs<IDispatch>(stored.punkVal) : nullptr;

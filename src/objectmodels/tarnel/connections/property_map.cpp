@@ -15,12 +15,6 @@ constexpr size_t kKeysReadPerKeyCopied = 8;
 
 }  // namespace
 
-std::wstring_view ArgumentText(BSTR text) noexcept {
-    std::wstring_view whole = WholeTextOf(text);
-    if (whole.ends_with(L'\0')) whole.remove_suffix(1);
-    return whole;
-}
-
 std::wstring_view RequireKey(std::wstring_view key) {
     if (key.find(L'\0') != std::wstring_view::npos) LyError::ThrowCode(E_INVALIDARG);
     return key;

@@ -19,12 +19,14 @@ struct CComBSTRCaseInsensitiveLess {
     bool operator()(std::wstring_view a, std::wstring_view b) const noexcept { return LyBstr::CompareNoCase(a, b) < 0; }
 };
 
-/// A caller's text without a last NUL, which a length that counts the terminator leaves.
-std::wstring_view ArgumentText(BSTR text) noexcept;
-
 /// A key is one text for every call: a lookup would stop at a NUL, and no XML can carry one, so a key that holds a NUL
 /// is refused with E_INVALIDARG.
 std::wstring_view RequireKey(std::wstring_view key);
+
+/// The key that a caller's text names, in every call of the bag and of its key view.
+inline std::wstring_view KeyOf(BSTR key) {
+    return RequireKey(ArgumentText(key));
+}
 
 /// The properties of a bag, in key order. Keys match without regard to case and keep their first spelling; a key that
 /// holds a NUL is refused.

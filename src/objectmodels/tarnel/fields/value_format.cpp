@@ -1,5 +1,6 @@
 #include "objectmodels/tarnel/fields/value_format.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -31,9 +32,16 @@ Bstr DateLiteral(DATE date) {
 
 /// Formulas have one kind of real number, which currency and decimals are written as.
 Bstr RealLiteral(const VARIANT& value) {
+    if (value.vt == VT_DECIMAL) VariantUtil::RequireValidDecimal(value.decVal);
     Variant real;
     Check(VariantChangeType(real.Put(), const_cast<VARIANT*>(&value), 0, VT_R8));
     return Bstr(FormatDouble(kNeutralLocale, real.dblVal));
+}
+
+/// A real that is not a number. Its neutral text in formulas and for people is that of negative infinity, as it is
+/// neither smaller nor greater than the infinities; files write it "NaN", so that it loads back.
+bool IsNaN(const VARIANT& value) noexcept {
+    return (value.vt == VT_R8 && std::isnan(value.dblVal)) || (value.vt == VT_R4 && std::isnan(value.fltVal));
 }
 
 }  // namespace
@@ -53,6 +61,7 @@ Bstr VariantDisplayText(LCID locale, const VARIANT& value) {
     if (value.vt == VT_EMPTY) return Bstr(L"");
     // The general formatter would do, but complains of every string that it is given.
     if (value.vt == VT_BSTR) return Bstr(value.bstrVal);
+    if (locale == kNeutralLocale && IsNaN(value)) return Bstr(L"-INF");
 
     Bstr text;
     if (const HRESULT result = VariantUtil::FormatFieldValue(value, text, locale); FAILED(result)) {

@@ -5,10 +5,12 @@
 
 namespace tarnel::ValueFormat {
 
-/// A literal of the formula language: 2.5, "say ""hi""", true, Date(2004, 3, 5). E_INVALIDARG for an invalid date.
+/// A literal of the formula language: 2.5, "say ""hi""", true, Date(2004, 3, 5); "INF" for positive infinity, and
+/// "-INF" for negative infinity and NaN alike. E_INVALIDARG for an invalid date.
 Bstr VariantFormulaText(const VARIANT& value);
 
-/// The text for people. A string is shown as it is, and a null string stays null.
+/// The text for people. A string is shown as it is, and a null string stays null. In the neutral locale a real has its
+/// formula text.
 Bstr VariantDisplayText(LCID locale, const VARIANT& value);
 
 }  // namespace tarnel::ValueFormat

@@ -47,6 +47,9 @@ Bstr GroupPathToText(const std::vector<Variant>& segments) {
             text += TextOf(segment.bstrVal);
             continue;
         }
+        // Any other segment without a text leaves its place empty, but a decimal that has none is refused: its place
+        // would read back as another path.
+        if (segment.vt == VT_DECIMAL) VariantUtil::RequireValidDecimal(segment.decVal);
         if (std::wstring formatted; SUCCEEDED(VariantUtil::FormatVariant(segment, formatted))) text += formatted;
         if (&segment != &segments.back()) text += kNumberSeparator;
     }

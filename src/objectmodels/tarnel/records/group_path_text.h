@@ -9,7 +9,8 @@
 
 namespace tarnel {
 
-/// Null for an empty text. A segment that has no text form contributes none.
+/// Null for an empty text. A segment that has no text form contributes none, but a decimal that has none
+/// (VariantUtil::RequireValidDecimal) is raised E_INVALIDARG.
 Bstr GroupPathToText(const std::vector<Variant>& segments);
 
 /// Replaces the segments. False, leaving none, for a text with an empty segment or an unclosed bracket.

@@ -11,7 +11,9 @@ public:
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 
-    static MemberTable Members() { return {Items(L"RecordBatch")}; }
+    /// A streaming load adds no null entry for an item element that names no object, so that there the empty
+    /// elements of saved batches load as no batch at all.
+    static MemberTable Members() { return {Items<_sax_util::NullItems::passedOver>(L"RecordBatch")}; }
 };
 
 }  // namespace

@@ -10,7 +10,8 @@ public:
 
     using InterfaceMap = InterfacesWithMarshalerLast;
 
-    static MemberTable Members() { return {Items(L"Group")}; }
+    /// Unlike most collections, a streaming load adds no null entry for an item element that names no object.
+    static MemberTable Members() { return {Items<_sax_util::NullItems::passedOver>(L"Group")}; }
 };
 
 }  // namespace

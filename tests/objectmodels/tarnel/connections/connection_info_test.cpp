@@ -1,4 +1,5 @@
 #include "tests/support/xml_testing.h"
+#include "uvel_util/xplatlib/password_codec.h"
 
 namespace tarnel::test {
 namespace {
@@ -84,6 +85,42 @@ TEST(ConnectionInfo, SavesAPasswordOnlyIfItComesBackAsItWas) {
             const auto loaded = Create<Info>(CLSID_ConnectionInfo);
             ASSERT_OK(LoadMembers(path, loaded.Get(), members));
             EXPECT_EQ(std::wstring(Fetch(loaded, &Info::get_Password).WholeView()), password);
+        }
+    }
+}
+
+template <class Interface>
+HRESULT PutPassword(IUnknown* object, BSTR password) {
+    return Require<Interface>(object)->put_Password(password);
+}
+
+// A stored password may unscramble to a text with a NUL, which no setter stores. Whichever path loads it, it is held as
+// the setter holds it, up to its NUL, so that the getter, Equals and both saves agree on it.
+TEST(Passwords, AreHeldUpToTheirNulWhateverPathLoadsThem) {
+    using namespace std::literals;
+    const struct {
+        const char* name;
+        CLSID clsid;
+        HRESULT (*put)(IUnknown*, BSTR);
+    } classes[] = {
+        {"ConnectionInfo", CLSID_ConnectionInfo, PutPassword<IKPLConnectionInfo>},
+        {"DirectoryItem", CLSID_DirectoryItem, PutPassword<IKPLDirectoryItem>},
+        {"ConnectionDirectoryItem", CLSID_ConnectionDirectoryItem, PutPassword<IKPLDirectoryItem>},
+    };
+    const std::wstring stored =
+        L"<Password EncrAlgo='HX8-EncryptPasswordDB'>" + EncryptPasswordCodec::Scramble(L"a\0b"s) + L"</Password>";
+    for (const auto& [name, clsid, put] : classes) {
+        const auto set = Create<IKPLObject>(clsid);
+        ASSERT_OK(put(set.Get(), Bstr(L"a\0b"s).Get()));
+        for (const XmlPath path : kBothPaths) {
+            SCOPED_TRACE(testing::Message() << name << " loaded on " << testing::PrintToString(path));
+            const auto loaded = Create<IKPLObject>(clsid);
+            ASSERT_OK(LoadMembers(path, loaded.Get(), stored));
+            EXPECT_TRUE(Equal(loaded, set) && Equal(set, loaded));
+            for (const XmlPath saving : kBothPaths) {
+                EXPECT_EQ(SavedMembers(saving, loaded.Get()), SavedMembers(saving, set.Get()))
+                    << "saved on " << testing::PrintToString(saving);
+            }
         }
     }
 }

@@ -133,12 +133,15 @@ TEST(PropertyBag, TakesAKeyAsOneTextInEveryCall) {
     ASSERT_OK(bag->FromString(Bstr(L"a=\"1\"\0"s).Get()));
     EXPECT_EQ(std::wstring(Fetch(bag, &Bag::get_StringValue, L"a"_b).WholeView()), L"1");
 
-    // A reader of the caller's may deliver any text as a key.
+    // A reader of the caller's may deliver any text as a key. One that the bag cannot hold fails as storing fails.
     const auto loading = QueryAs<IZtSAXEventHandler>(bag);
     const Variant value(5L);
     ASSERT_OK(loading->SetStringValue(L"Property/Name", Bstr(L"a\0b"s).Get()));
-    EXPECT_TRUE(FAILED(loading->SetVariantValue(L"Property/Value", &value)));
-    EXPECT_EQ(Fetch(bag, &Bag::ToString), LR"(a="1")");
+    EXPECT_HR(loading->SetVariantValue(L"Property/Value", &value), E_FAIL);
+    EXPECT_EQ(std::wstring(Fetch(bag, &Bag::ToString).WholeView()), LR"(a="1")");
+    ASSERT_OK(loading->SetStringValue(L"Property/Name", Bstr(L"a\0"s).Get()));
+    EXPECT_OK(loading->SetVariantValue(L"Property/Value", &value));
+    EXPECT_EQ(std::wstring(Fetch(bag, &Bag::ToString).WholeView()), LR"(a="5")");
 }
 
 TEST(PropertyBag, StoresPlainCopiesOfTheTypesThatItAccepts) {
@@ -430,10 +433,11 @@ TEST(PropertyBagXml, KeepsTheScaleAndTheSignOfADecimal) {
         {L"79228162514264337593543950335", {S_OK, widest}},
         {L"1.5E+3", ole(L"1.5E+3")},
         {L"1,000.5", ole(L"1,000.5")},
-        // No decimal has more than 28 places, though OLE's reading under Wine gives such texts 29.
+        // Trailing zeros beyond 28 places are dropped; a number that needs more is refused, though OLE's reading under
+        // Wine gives it 29.
+        {L"-1.00000000000000000000000000000", {S_OK, DecimalOfDigits(L"1" + std::wstring(28, L'0'), 28, true)}},
         {L"0.12345678901234567890123456789", {DISP_E_OVERFLOW, {}}},
         {L"0.00000000000000000000000000001", {DISP_E_OVERFLOW, {}}},
-        {L"-1.00000000000000000000000000000", {DISP_E_OVERFLOW, {}}},
         {L"1E-29", {DISP_E_OVERFLOW, {}}},
         {L"1.5E-28", {DISP_E_OVERFLOW, {}}},
         {L"79228162514264337593543950336", ole(L"79228162514264337593543950336")},

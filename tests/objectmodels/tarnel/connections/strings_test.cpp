@@ -1,5 +1,7 @@
 // The string list, and the other implementation of its interface: the view of a bag's keys.
 
+#include <functional>
+
 #include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
@@ -132,6 +134,66 @@ TEST_F(KeyView, RenamesAddsAndRemovesProperties) {
     EXPECT_OK(keys->Remove(1));
     EXPECT_HR(keys->Remove(2), E_INVALIDARG);
     EXPECT_EQ(Joined(keys), L"C;Z;");
+}
+
+// The view takes a key as the bag does: a NUL inside it is refused before anything changes, and a last NUL is its
+// terminator. A list to compare with is no key, so a string of it that holds a NUL names no key of the bag.
+TEST(KeyViewOfABag, TakesAKeyAsOneTextInEveryCall) {
+    using namespace std::literals;
+    const struct {
+        const char* name;
+        std::function<HRESULT(List&, BSTR, Variant&)> call;
+        HRESULT refused;
+    } calls[] = {
+        {"put_Item", [](List& keys, BSTR key, Variant&) { return keys.put_Item(1, key); }, E_INVALIDARG},
+        {"Add", [](List& keys, BSTR key, Variant&) { return keys.Add(key); }, E_INVALIDARG},
+        {"FindIndexOf",
+         [](List& keys, BSTR key, Variant& seen) {
+             seen = Variant(7L);
+             return keys.FindIndexOf(key, &seen.lVal);
+         },
+         E_INVALIDARG},
+        {"Equals",
+         [](List& keys, BSTR key, Variant& seen) {
+             // A plain list keeps a string up to its NUL; this one hands out "ab" and then the key whole.
+             static BSTR second;
+             second = key;
+             const auto other = ListOf({L"", L""});
+             const Patch whole = ReplacedMethod(
+                 other.Get(), &List::get_Item, +[](List*, long index, BSTR* text) {
+                     *text = index == 0 ? SysAllocString(L"ab") : SysAllocStringLen(second, SysStringLen(second));
+                     return S_OK;
+                 });
+             seen = Variant::Zeroed(VT_BOOL);
+             return keys.Equals(other.Get(), &seen.boolVal);
+         },
+         S_FALSE},
+    };
+    struct Outcome {
+        HRESULT result;
+        Variant seen;
+        Bstr text;  ///< The bag's ToString afterwards.
+    };
+    const auto run = [](const auto& call, const std::wstring& key) {
+        const auto bag = Create<Bag>(CLSID_PropertyBag);
+        Check(bag->FromString(L"a=1,ab=5"_b));
+        Outcome outcome;
+        outcome.result = call(*Fetch(bag, &Bag::get_PropertyIDs).Get(), Bstr(key).Get(), outcome.seen);
+        outcome.text = Fetch(bag, &Bag::ToString);
+        return outcome;
+    };
+    for (const auto& [name, call, refused] : calls) {
+        SCOPED_TRACE(name);
+        const Outcome inner = run(call, L"a\0b"s);
+        EXPECT_HR(inner.result, refused);
+        EXPECT_EQ(inner.text, LR"(a="1",ab="5")");
+
+        const Outcome plain = run(call, L"a");
+        const Outcome terminated = run(call, L"a\0"s);
+        EXPECT_HR(terminated.result, plain.result);
+        EXPECT_EQ(terminated.seen, plain.seen);
+        EXPECT_EQ(terminated.text, plain.text);
+    }
 }
 
 TEST_F(KeyView, CopiesAndComparesWithAPlainList) {

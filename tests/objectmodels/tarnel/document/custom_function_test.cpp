@@ -33,6 +33,11 @@ TEST(CustomFunction, IgnoresCarriageReturnsButNotCase) {
     EXPECT_FALSE(Equal(NewFunction(L"f", L"a"), NewFunction(L"F", L"a")));
 }
 
+TEST(CustomFunction, WithANullTextEqualsOneWithAnEmptyTextBothWays) {
+    EXPECT_TRUE(Equal(NewFunction(L"f", nullptr), NewFunction(L"f", L"")));
+    EXPECT_TRUE(Equal(NewFunction(L"f", L""), NewFunction(L"f", nullptr)));
+}
+
 TEST(CustomFunction, KeepsItsSyntaxForATextThatIsNoTag) {
     const std::pair<const wchar_t*, ZtFormulaSyntaxEnum> cases[] = {
         {L"<Syntax>SQL</Syntax>", ztFormulaSyntaxSQL},

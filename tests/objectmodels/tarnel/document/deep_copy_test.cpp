@@ -1,7 +1,6 @@
 // The deep copy of a data document. Objects are compared by identity here: an equal one is not good enough.
 
 #include <array>
-#include <functional>
 #include <string>
 
 #include "examples/report_builder.h"
@@ -45,16 +44,6 @@ ComPtr<IKPLDataDocument> DeepCopyOf(const ComPtr<IKPLDataDocument>& source, Deep
 void ExpectEqualBothWays(const ComPtr<IKPLDataDocument>& source, const ComPtr<IKPLDataDocument>& copy) {
     EXPECT_TRUE(Equal(source, copy));
     EXPECT_TRUE(Equal(copy, source));
-}
-
-/// Runs the checks of one case of a table, so that a call that fails names the case and its result code.
-void InCase(const std::string& name, const std::function<void()>& checks) {
-    SCOPED_TRACE(name);
-    try {
-        checks();
-    } catch (const _com_error& error) {
-        ADD_FAILURE() << "a call failed with " << testing::PrintToString(Result{error.Error()});
-    }
 }
 
 /// A stream loads each reference apart, as an object of its own that equals the one the document holds.

@@ -163,6 +163,15 @@ TEST(FormulaField, ComparesItsTextWithoutCarriageReturns) {
     EXPECT_TRUE(Equal(Formula(L""), CloneOf(Formula(L""))));
 }
 
+// Both report a null text, and equality stays symmetric.
+TEST(FormulaField, WithoutATextEqualsOneWithAnEmptyTextBothWays) {
+    const auto never = Create<IKPLFormulaField>(CLSID_FormulaField);
+    const auto empty = Create<IKPLFormulaField>(CLSID_FormulaField);
+    Check(empty->put_Text(L""_b));
+    EXPECT_TRUE(Equal(never, empty));
+    EXPECT_TRUE(Equal(empty, never));
+}
+
 TEST(FormulaField, TakesItsPrefixFromALoadedSyntax) {
     for (const XmlPath path : kBothPaths) {
         const auto field = Create<IKPLField>(CLSID_FormulaField);

@@ -3,6 +3,7 @@
 #include <iomanip>
 #include <limits>
 
+#include "tests/objectmodels/tarnel/records/rowset_testing.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -120,6 +121,62 @@ TEST(ValueTexts, ATimeUnderASecondOnTheZeroDateIsShownAsMidnight) {
             EXPECT_HR(value->DisplayText(hxLocaleGerman, shown.Put()), S_OK) << testing::PrintToString(kind);
             EXPECT_EQ(shown, Bstr(text)) << testing::PrintToString(kind);
         }
+    }
+}
+
+// The neutral text of a real has "INF" for positive infinity and "-INF" for anything else that is not finite, as a NaN
+// is neither smaller nor greater than the infinities. Stored documents still write "NaN", so that it loads back.
+TEST(ValueTexts, ANaNReadsAsMinusInfinityInEveryValueAndText) {
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const Variant one(1L);
+    const auto discrete = [](const Variant& value) {
+        auto holder = Create<IKPLParameterFieldDiscreteValue>(CLSID_ParameterFieldDiscreteValue);
+        Check(holder->put_Value(value));
+        return ComPtr<IKPLValue>(holder);
+    };
+    const struct {
+        const char* name;
+        std::function<ComPtr<IKPLValue>(const Variant&)> holding;
+        std::function<std::wstring(const std::wstring&)> formula;
+        std::function<std::wstring(const std::wstring&)> display;
+    } holders[] = {
+        {"a constant value", [](const Variant& value) { return ComPtr<IKPLValue>(Constant(value)); },
+         [](const std::wstring& text) { return text; }, [](const std::wstring& text) { return text; }},
+        {"a discrete value", discrete, [](const std::wstring& text) { return text; },
+         [](const std::wstring& text) { return text; }},
+        {"a range value's beginning", [&](const Variant& value) { return NewRange(value, kOpen, one, kOpen); },
+         [](const std::wstring& text) { return text + L" to 1"; },
+         [](const std::wstring& text) { return L"(" + text + L" - 1)"; }},
+        {"a range value's end", [&](const Variant& value) { return NewRange(one, kOpen, value, kOpen); },
+         [](const std::wstring& text) { return L"1 to " + text; },
+         [](const std::wstring& text) { return L"(1 - " + text + L")"; }},
+    };
+    Variant single = Variant::Zeroed(VT_R4);
+    single.fltVal = std::numeric_limits<float>::quiet_NaN();
+    const std::pair<Variant, std::wstring> values[] = {
+        {Variant(std::numeric_limits<double>::quiet_NaN()), L"-INF"},
+        {Variant(-std::numeric_limits<double>::quiet_NaN()), L"-INF"},
+        {single, L"-INF"},
+        {Variant(kInfinity), L"INF"},
+        {Variant(-kInfinity), L"-INF"},
+    };
+    for (const auto& [name, holding, formula, display] : holders) {
+        for (const auto& [value, text] : values) {
+            SCOPED_TRACE(testing::Message() << name << " holding " << testing::PrintToString(value));
+            const ComPtr<IKPLValue> holder = holding(value);
+            EXPECT_EQ(FormulaText(holder), Bstr(formula(text)));
+            EXPECT_EQ(DisplayText(holder, hxLocaleNeutral), Bstr(display(text)));
+        }
+    }
+
+    const auto constant = Constant(Variant(std::numeric_limits<double>::quiet_NaN()));
+    for (const XmlPath path : kBothPaths) {
+        const std::wstring saved = SavedMembers(path, constant.Get());
+        EXPECT_EQ(saved, Members(L"<Value VariantType='Double'>NaN</Value>")) << testing::PrintToString(path);
+        const auto loaded = Create<IKPLConstantValue>(CLSID_ConstantValue);
+        ASSERT_OK(LoadMembers(path, loaded.Get(), saved));
+        const Variant read = Fetch(loaded, &IKPLConstantValue::get_Value);
+        EXPECT_TRUE(read.vt == VT_R8 && std::isnan(read.dblVal)) << testing::PrintToString(path);
     }
 }
 
@@ -442,6 +499,98 @@ TEST(Values, LoadACurrencyToTheEightBytesOfItsText) {
             <BeginValue VariantType='Currency'>-922337203685477.5808</BeginValue>
             <EndValue VariantType='Currency'>922337203685477.5807</EndValue>
         </Value>)");
+}
+
+/// A rowset in the form that embeds its metadata, which gives its one column the type Decimal, with one row holding
+/// `text` there.
+std::wstring RowsetOfADecimal(const std::wstring& text) {
+    static const std::wstring metaData = SavedMembers(
+        XmlPath::dom, Fetch(NewRowset({{L"D", ztFieldValueTypeDecimalField, 16}}), &IKPLRowset::get_MetaData).Get());
+    return L"<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+           L"xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882'"
+           L" xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'><s:Schema ID='RowsetSchema'>"
+           L"<s:ElementType name='row'><s:AttributeType name='C0' rs:name='D' rs:nullable='true'>"
+           L"<s:datatype dt:type='' dt:maxLength='16'/></s:AttributeType></s:ElementType>"
+           L"<MetaData xsi:type='BrimvaleReports.RowsetMetaData' version='2'>" +
+           metaData + L"</MetaData></s:Schema><rs:data><z:row C0='" + text + L"'/></rs:data></xml>";
+}
+
+Variant FirstValueOf(const ComPtr<IUnknown>& rowset) {
+    const Batches batches = BatchesOf(QueryAs<IKPLRowset>(rowset));
+    if (batches.size() != 1 || batches[0].rows.size() != 1 || batches[0].rows[0].empty()) return Variant(L"no value");
+    return batches[0].rows[0][0];
+}
+
+// A decimal holds 96 bits at up to 28 places. Its text loads as its number whatever its form: at the scale that the
+// text shows, or where it has more trailing zeros than the decimal has room for, at the largest scale that holds it.
+// Only a number that needs more than 28 places is refused; a rowset then leaves the value empty, as for any text that
+// does not convert.
+TEST(Values, LoadADecimalTextAsItsNumberWhateverTrailingZerosItHas) {
+    const auto zeros = [](size_t count) { return std::wstring(count, L'0'); };
+    const auto ole = [](const std::wstring& text) { return OleReading(text.c_str(), VT_DECIMAL); };
+    const Variant tenth = DecimalOfDigits(L"1" + zeros(27), 28);
+    const std::pair<std::wstring, Reading> texts[] = {
+        {L"0.1" + zeros(28), {S_OK, tenth}},
+        {L"0.1" + zeros(39), {S_OK, tenth}},
+        {L"-1." + zeros(29), {S_OK, DecimalOfDigits(L"1" + zeros(28), 28, true)}},
+        {L"1.23456789012345678901234567890", {S_OK, DecimalOfDigits(L"12345678901234567890123456789", 28)}},
+        {L"7.92281625142643375935439503350", {S_OK, DecimalOfDigits(L"79228162514264337593543950335", 28)}},
+        {L"0." + zeros(29), {S_OK, DecimalOf(0, 28)}},
+        {L"-0." + zeros(40), {S_OK, DecimalOf(0, 28, true)}},
+        {L"0." + zeros(27) + L"10", {S_OK, DecimalOf(1, 28)}},
+        // 28 places, but 96 bits hold these digits only at 25.
+        {L"1000." + zeros(28), {S_OK, DecimalOfDigits(L"1" + zeros(28), 25)}},
+        {L"79228162514264337593543950335.0", {S_OK, DecimalOfDigits(L"79228162514264337593543950335", 0)}},
+        {L"1.50", {S_OK, DecimalOf(150, 2)}},
+        {L"-0", {S_OK, DecimalOf(0, 0, true)}},
+        // Other forms, which OLE's conversion reads, and Wine's with the fewest places, but a zero with all of them.
+        {L"(0.1" + zeros(28) + L")", ole(L"(0.1" + zeros(28) + L")")},
+        {L"0.1" + zeros(28) + L"-", ole(L"0.1" + zeros(28) + L"-")},
+        {L"1." + zeros(29) + L"E0", ole(L"1." + zeros(29) + L"E0")},
+        {L"(0." + zeros(29) + L")", {S_OK, DecimalOf(0, 28, true)}},
+        {L"0E-29", {S_OK, DecimalOf(0, 28)}},
+        // Numbers that need more.
+        {L"0.12345678901234567890123456789", {DISP_E_OVERFLOW, {}}},
+        {L"0." + zeros(28) + L"10", {DISP_E_OVERFLOW, {}}},
+        {L"1E-29", {DISP_E_OVERFLOW, {}}},
+        {L"79228162514264337593543950336", {DISP_E_OVERFLOW, {}}},
+    };
+    for (const auto& [text, expected] : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        EXPECT_TRUE(expected.result == DISP_E_OVERFLOW || expected.value.vt == VT_DECIMAL) << "OLE refused it";
+    }
+
+    struct Holder {
+        const char* name;
+        REFCLSID clsid;
+        std::function<std::wstring(const std::wstring& text)> members;
+        std::function<Variant(const ComPtr<IUnknown>& holder)> value;
+        bool keepsARefusedText;  ///< Loads without the value rather than failing.
+    };
+    std::vector<Holder> holders;
+    for (const ValueHolder& holder : kValueHolders) {
+        holders.push_back(
+            {holder.name, holder.clsid,
+             [&holder](const std::wstring& text) { return holder.members(L"VariantType='Decimal'>" + text); },
+             holder.value, false});
+    }
+    holders.push_back({"a rowset's column", CLSID_Rowset, RowsetOfADecimal, FirstValueOf, true});
+
+    for (const Holder& holder : holders) {
+        for (const XmlPath path : kBothPaths) {
+            for (const auto& [text, expected] : texts) {
+                SCOPED_TRACE(testing::Message() << testing::PrintToString(text) << " in " << holder.name << " on "
+                                                << testing::PrintToString(path));
+                const bool refused = FAILED(expected.result);
+                const auto object = Create<IUnknown>(holder.clsid);
+                const HRESULT result = LoadMembers(path, object.Get(), holder.members(text));
+                EXPECT_HR(result, refused && holder.keepsARefusedText ? S_OK : expected.result);
+                if (SUCCEEDED(result)) {
+                    EXPECT_EQ(holder.value(object), refused ? Variant() : expected.value);
+                }
+            }
+        }
+    }
 }
 
 // The system rounds them into the year 10000, which no text may have; they are written as the last second instead.

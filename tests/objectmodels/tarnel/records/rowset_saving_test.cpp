@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "host/counting_writer.h"
+#include "platform/com/object.h"
 #include "tests/objectmodels/tarnel/records/rowset_testing.h"
 #include "tests/support/xml_testing.h"
 
@@ -333,6 +335,34 @@ TEST(RowsetSaving, WritesTheLastMomentsOfTheRangeAsItsLastMillisecond) {
     }
 }
 
+/// An attribute list that takes every text, as a host's own may: only the library can then refuse one.
+struct TakingAttributeList : com::ObjectRoot, IZtXmlAttributeList {
+    using InterfaceMap = com::Interfaces<IZtXmlAttributeList>;
+
+    STDMETHODIMP Add(LPCWSTR, BSTR, DWORD) override { return S_OK; }
+    STDMETHODIMP Clear() override { return S_OK; }
+};
+
+struct TakingAttributeListClass : com::ObjectRoot, IClassFactory {
+    using InterfaceMap = com::Interfaces<IClassFactory>;
+
+    STDMETHODIMP CreateInstance(IUnknown* outer, REFIID iid, void** result) override {
+        return com::Instance<TakingAttributeList>::Create(outer, iid, result);
+    }
+    STDMETHODIMP LockServer(BOOL) override { return S_OK; }
+};
+
+/// Saves on the streaming path to a writer that renders nothing, with attribute lists that take every text.
+HRESULT SaveWithTakingAttributeLists(IUnknown* object) {
+    DWORD cookie = 0;
+    Check(CoRegisterClassObject(CLSID_ZtXmlAttributeList, com::Make<TakingAttributeListClass>().Get(),
+                                CLSCTX_INPROC_SERVER, REGCLS_MULTIPLEUSE, &cookie));
+    const HRESULT result =
+        Require<IZtXmlSerialize>(object)->WriteContents(com::Make<host::CountingWriter>().Get(), nullptr);
+    CoRevokeClassObject(cookie);
+    return result;
+}
+
 TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
     using namespace std::literals;
     const Columns kOneText{{L"Text", ztFieldValueTypeStringField, 50}};
@@ -340,26 +370,31 @@ TEST(RowsetSaving, FailsInEveryFormAndLeavesTheCallersElementAlone) {
     Fetch(withoutFields, &IKPLRowset::get_MetaData);
     const auto withNullField = NewRowset(kOneNumber);
     FieldsOf(withNullField)->Add(nullptr);
-    const std::pair<ComPtr<IKPLRowset>, HRESULT> cases[] = {
-        {NewRowset(), E_UNEXPECTED},
-        {withoutFields, kNoSuchColumn},
-        {withNullField, E_POINTER},
-        {NewRowset(kOneNumber, {{0, {{Variant::FromDate(1e9)}}}}), DISP_E_TYPEMISMATCH},
-        {NewRowset(kOneText, {{0, {{Variant(Bstr(L"x\0y"s))}}}}), E_INVALIDARG},
-        {NewRowset(kOneText, {{0, {{Variant(L"\x01")}}}}), E_INVALIDARG},
-        {NewRowset(kOneText, {{0, {{Variant(L"\xD800")}}}}), E_INVALIDARG},
+    const struct {
+        const char* name;
+        ComPtr<IKPLRowset> rowset;
+        HRESULT result;
+    } cases[] = {
+        {"a new rowset", NewRowset(), E_UNEXPECTED},
+        {"metadata without fields", withoutFields, kNoSuchColumn},
+        {"a null field", withNullField, E_POINTER},
+        {"a date out of range", NewRowset(kOneNumber, {{0, {{Variant::FromDate(1e9)}}}}), DISP_E_TYPEMISMATCH},
+        {"a NUL", NewRowset(kOneText, {{0, {{Variant(Bstr(L"x\0y"s))}}}}), E_INVALIDARG},
+        {"a control character", NewRowset(kOneText, {{0, {{Variant(L"\x01")}}}}), E_INVALIDARG},
+        {"half a surrogate pair", NewRowset(kOneText, {{0, {{Variant(L"\xD800")}}}}), E_INVALIDARG},
     };
-    for (const auto& failing : cases) {
-        SCOPED_TRACE(testing::Message() << "row " << &failing - cases);
-        const ComPtr<IKPLRowset>& rowset = failing.first;
-        EXPECT_HR(rowset->get_XMLData(Bstr().Put()), failing.second);
-        EXPECT_HR(Guard([&] { host::WriteXml(rowset.Get()); }), failing.second);
-        EXPECT_HR(SaveWithoutText(XmlPath::streaming, rowset.Get()), failing.second);
+    for (const auto& [name, rowset, result] : cases) {
+        InCase(name, [&] {
+            EXPECT_HR(rowset->get_XMLData(Bstr().Put()), result);
+            EXPECT_HR(Guard([&] { host::WriteXml(rowset.Get()); }), result);
+            EXPECT_HR(SaveWithoutText(XmlPath::streaming, rowset.Get()), result);
+            EXPECT_HR(SaveWithTakingAttributeLists(rowset.Get()), result);
 
-        const auto document = host::ParseDocument(L"<Object/>");
-        const auto element = Fetch(document, &IXMLDOMDocument::get_documentElement);
-        EXPECT_HR(QueryAs<ISPersistXml>(rowset)->Save(element.Get(), TRUE, nullptr), failing.second);
-        EXPECT_EQ(host::XmlOf(document.Get()), L"<Object/>");
+            const auto document = host::ParseDocument(L"<Object/>");
+            const auto element = Fetch(document, &IXMLDOMDocument::get_documentElement);
+            EXPECT_HR(QueryAs<ISPersistXml>(rowset)->Save(element.Get(), TRUE, nullptr), result);
+            EXPECT_EQ(host::XmlOf(document.Get()), L"<Object/>");
+        });
     }
 }
 

@@ -228,6 +228,21 @@ TEST(Filter, GivesNoTextAtAllWhenAnItemHasNone) {
     }
 }
 
+// A formula without its operand would select other records, so a date that has no literal fails the formula texts of
+// its item and filter, though not their texts for people.
+TEST(Filter, GivesNoFormulaTextForADateThatHasNoLiteral) {
+    constexpr DATE kAfterTheYear9999 = 3e6;
+    const auto condition = NewCondition(ztSelectionOperationEqual, {});
+    Check(Fetch(condition, &Condition::get_Values)->Add(Variant::FromDate(kAfterTheYear9999)));
+    const auto filter = FilterOf(condition);
+    Bstr text;
+    EXPECT_HR(condition->ComputeText(text.Put()), E_INVALIDARG);
+    EXPECT_HR(filter->ComputeText(text.Put()), E_INVALIDARG);
+    EXPECT_HR(FailureOfText(condition, ztFieldDisplayNameFormula), E_INVALIDARG);
+    EXPECT_HR(FailureOfText(filter, ztFieldDisplayNameFormula), E_INVALIDARG);
+    EXPECT_EQ(DisplayText(filter), L"City =  ");
+}
+
 TEST(Filters, HaveThisXmlForm) {
     const auto condition = NewCondition(ztSelectionOperationNotStartWith, {L"a"});
     condition->put_RangeField(nullptr);
