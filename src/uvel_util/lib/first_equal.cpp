@@ -9,14 +9,10 @@
 namespace tarnel::FieldUtil {
 namespace {
 
-/// FNV-1a over the parts of a key.
+/// Mixes the parts of a key one word at a time: a text's character costs one multiplication.
 class KeyMaker {
 public:
-    void Add(std::uint64_t value) noexcept {
-        for (int byte = 0; byte < 8; ++byte) {
-            hash_ = (hash_ ^ ((value >> (8 * byte)) & 0xFF)) * 1099511628211ULL;
-        }
-    }
+    void Add(std::uint64_t value) noexcept { hash_ = (std::rotl(hash_, 23) ^ value) * 0x9E3779B97F4A7C15ULL; }
 
     /// A text as its equality sees it: null and empty alike, case folded or kept. A text ends at its first NUL, as
     /// every getter hands it out; carriage returns are left out where the equality skips them.
@@ -28,10 +24,10 @@ public:
         Add(~std::uint64_t{0});  // Ends the text, which holds no such character.
     }
 
-    std::uint64_t Key() const noexcept { return hash_; }
+    std::uint64_t Key() const noexcept { return hash_ ^ (hash_ >> 31); }
 
 private:
-    std::uint64_t hash_ = 14695981039346656037ULL;
+    std::uint64_t hash_ = 0;
 };
 
 /// A getter's value; false when it fails, whose error object is dropped: such a field has no key.
