@@ -153,5 +153,70 @@ const Figure kEquals("document: Equals, 100,000 / 10,000 fields", 13, [] {
         kTablesBeyondTheCache);
 });
 
+/// The document as a stream loads it: each reference is an object of its own, which equals the one that it refers to.
+Document StreamLoaded(const Document& document) {
+    return LoadStreamed(host::WriteXml(document.Get()));
+}
+
+/// `generate(count)` of `count` and of a tenth of it, to be deep cloned as built or after a stream load.
+Measurement CompareClones(const auto& generate, int count, bool streamLoaded) {
+    const auto prepare = [&](int size) {
+        const Document built = generate(size);
+        return streamLoaded ? StreamLoaded(built) : built;
+    };
+    const auto cloneOf = [](const Document& document) {
+        return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
+    };
+    const auto large = cloneOf(prepare(count));
+    const auto small = cloneOf(prepare(count / 10));
+    return CompareSamples([&] { return TimeMaking(large); }, [&] { return TimeMaking(small); });
+}
+
+/// So many formula fields of one name, each with a text of its own, shown and sorted on: each is a namesake of all.
+Document GenerateNamesakes(int formulas) {
+    examples::ReportBuilder report(L"Namesakes");
+    for (int number = 0; number < formulas; ++number) {
+        const auto formula =
+            report.AddFormula(L"Formula", ztFieldValueTypeInt32sField, std::to_wstring(number).c_str());
+        report.Show(formula);
+        report.SortBy(formula, ztSortDirectionAscendingOrder);
+    }
+    return report.Document();
+}
+
+/// A group on every column, each with a sum of that column over it.
+Document GenerateGroups(int groups) {
+    examples::ReportBuilder report(L"Groups");
+    for (int tableNumber = 0; tableNumber < groups / kFieldsPerTable; ++tableNumber) {
+        const auto table = report.AddTable((L"Table" + std::to_wstring(tableNumber)).c_str());
+        for (long number = 0; number < kFieldsPerTable; ++number) {
+            const std::wstring name = L"Column" + std::to_wstring(number);
+            const auto field = report.AddColumn(table, name.c_str(), ztFieldValueTypeInt32sField, 4);
+            report.AddSum(field, report.GroupBy(field));
+        }
+    }
+    return report.Document();
+}
+
+const Figure kCloneLoaded("document: deep Clone after a stream load, 100,000 / 10,000 fields", 13, [] {
+    return CompareClones([](int tables) { return Generate(tables); }, kTablesBeyondTheCache, true);
+});
+
+const Figure kCloneLoadedOverBuilt("document: deep Clone after a stream load / as built, 10,000 fields", 3, [] {
+    const Document built = Generate();
+    const Document loaded = StreamLoaded(built);
+    return CompareSamples([&] { return TimeMaking([&] { return Fetch(loaded, &IKPLDocument::Clone, VARIANT_TRUE); }); },
+                          [&] { return TimeMaking([&] { return Fetch(built, &IKPLDocument::Clone, VARIANT_TRUE); }); });
+});
+
+const Figure kCloneNamesakes("document: deep Clone, 1,000 / 100 formula fields of one name after a stream load", 13,
+                             [] { return CompareClones(GenerateNamesakes, 1'000, true); });
+
+const Figure kCloneGroups("document: deep Clone, 10,000 / 1,000 groups with a summary each, as built", 13,
+                          [] { return CompareClones(GenerateGroups, 10'000, false); });
+
+const Figure kCloneGroupsLoaded("document: deep Clone, 10,000 / 1,000 groups with a summary each, after a stream load",
+                                13, [] { return CompareClones(GenerateGroups, 10'000, true); });
+
 }  // namespace
 }  // namespace tarnel::bench

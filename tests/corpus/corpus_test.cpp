@@ -27,8 +27,8 @@ struct MeantDifference {
 };
 
 constexpr const char* kCopyMakesMembers =
-    "a deep copy makes members of its source that it reads: a table's Fields, a field's Attributes, a definition's "
-    "ResultFields and GroupFilter";
+    "a deep copy reads every collection and filter of its source's definition and of its groups' options, which makes "
+    "those that were not made, and compares a reference with the fields it may stand for, which makes their Attributes";
 
 constexpr const char* kDecimalsHeldExactly =
     "a decimal text whose number a decimal holds exactly loads as that number, its trailing zeros beyond 28 places "
@@ -56,6 +56,9 @@ const MeantDifference kMeantDifferences[] = {
     {"*/null-entries/Groups.streaming.xml", Difference::bytes, "the streaming load of groups leaves out a null entry"},
     {"*/texts/bag.txt", Difference::bytes, "a bag's text form writes an object as an empty value, read as none"},
     {"*/rowsets/sample.xmldata.xml", Difference::bytes, "the plain rowset form reads a blob column back empty"},
+    {"*/documents/loose-*", Difference::outcome,
+     "a reference to a field that the document does not hold binds to the first field of its formula form, ignoring "
+     "case"},
     {"*/classes/DataDocument.*", Difference::bytesAfterCopy, kCopyMakesMembers},
     {"*/classes/DataSet.references.xml", Difference::bytesAfterCopy, kCopyMakesMembers},
     {"*/classes/Rowsets.references.xml", Difference::bytesAfterCopy, kCopyMakesMembers},

@@ -31,6 +31,10 @@ void PrintTo(const Bstr& text, std::ostream* out);
 bool operator==(const Variant& a, const Variant& b);
 void PrintTo(const Variant& value, std::ostream* out);
 
+/// A field prints as its kind and formula form and, where a test names them (tests/support/field_places.h), its place
+/// in documents, so that a comparison by identity says which fields differ.
+void PrintTo(const ComPtr<IKPLField>& field, std::ostream* out);
+
 }  // namespace tarnel
 
 // googletest shows a wide C string as its address unless the other side of the comparison is a std::wstring. The

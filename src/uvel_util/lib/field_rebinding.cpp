@@ -1,9 +1,6 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
-#include <functional>
-#include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -26,88 +23,33 @@ ComPtr<Interface> Found(ComPtr<Interface> object) {
     return object;
 }
 
-std::wstring Folded(const Bstr& name) {
-    std::wstring folded(name.View());
+/// The name by which `field` is looked for; E_POINTER when it has none.
+Bstr FormulaFormOf(IKPLField& field) {
+    Bstr name = Fetch(field, &IKPLField::get_FormulaForm);
+    if (name.IsNull()) LyError::ThrowError(E_POINTER);
+    return name;
+}
+
+Bstr FormulaNameOf(IKPLField& field) {
+    return Fetch(field, &IKPLField::get_DisplayName, ztFieldDisplayNameFormula, hxLocaleNeutral);
+}
+
+std::wstring Folded(std::wstring_view text) {
+    std::wstring folded(text);
     std::ranges::transform(folded, folded.begin(), LyBstr::FoldCase);
     return folded;
 }
 
-/// The formula form of `field` in folded case; none when it cannot be made, as for a summary that has no field to name.
-/// That failure is no failure of the copy, so its error object is dropped.
-std::optional<std::wstring> FoldedFormulaFormOf(IKPLField& field) {
-    Bstr name;
-    const HRESULT result = field.get_FormulaForm(name.Put());
-    if (FAILED(result)) SetErrorInfo(0, nullptr);
-    if (FAILED(result) || name.IsNull()) return std::nullopt;
-    return Folded(name);
-}
-
-/// The fields that `get` gives of `source`, and their copies in `target`.
-std::vector<NamesakeCopies::Shelf> ShelvesOf(IKPLDataDefinition& source, IKPLDataDefinition& target,
-                                             HRESULT (STDMETHODCALLTYPE IKPLDataDefinition::*get)(IKPLFields**)) {
-    return {{Fetch(source, get), Fetch(target, get)}};
-}
-
-/// The columns of each table of `source`, and those of the same table of `target`, its copy.
-std::vector<NamesakeCopies::Shelf> ColumnShelvesOf(const ComPtr<IKPLDatabase>& source, IKPLDatabase& target) {
-    std::vector<NamesakeCopies::Shelf> shelves;
-    if (!source) return shelves;
-    const auto sourceTables = ItemsOf(Fetch(source, &IKPLDatabase::get_Tables));
-    const auto copiedTables = ItemsOf(Fetch(target, &IKPLDatabase::get_Tables));
-    for (size_t index = 0; index < std::min(sourceTables.size(), copiedTables.size()); ++index) {
-        if (!sourceTables[index] || !copiedTables[index]) continue;
-        shelves.push_back({Fetch(sourceTables[index], &IKPLTable::get_DataFields),
-                           Fetch(copiedTables[index], &IKPLTable::get_DataFields)});
+/// Enters the items of `collection` that are not null in `found`, and their positions in `positions`.
+template <class Collection, class Item>
+void EnterItems(const ComPtr<Collection>& collection, FirstEqual<Item>& found, std::vector<long>& positions) {
+    const auto items = ItemsOf(collection);
+    found.Reserve(items.size());
+    for (std::size_t position = 0; position < items.size(); ++position) {
+        if (!items[position]) continue;
+        found.Enter(items[position]);
+        positions.push_back(static_cast<long>(position));
     }
-    return shelves;
-}
-
-std::vector<Placed<IKPLGroup>> PlacedGroupsOf(IKPLDataDefinition& definition) {
-    std::vector<Placed<IKPLGroup>> groups;
-    long position = 0;
-    for (ComPtr<IKPLGroup>& group : ItemsOf(Fetch(definition, &IKPLDataDefinition::get_Groups))) {
-        if (group) groups.push_back({position, std::move(group)});
-        ++position;
-    }
-    return groups;
-}
-
-/// The object's identity, for as long as it lives; null for a broken one.
-IUnknown* IdentityOf(IKPLField& field) {
-    return QueryAs<IUnknown>(&field).Get();
-}
-
-template <class Item>
-bool AreMutuallyEqual(Item& a, Item& b) {
-    return Fetch(a, &Item::Equals, &b) && Fetch(b, &Item::Equals, &a);
-}
-
-/// The position of `object` itself among `sources`; -1 for none.
-template <class Item>
-long PositionOfItself(const std::vector<Placed<Item>>& sources, Item& object) {
-    const auto found = std::ranges::find_if(
-        sources, [&](const Placed<Item>& source) { return IsSameObject(&object, source.item.Get()); });
-    return found == sources.end() ? -1 : found->position;
-}
-
-/// The position of `object` itself among `sources`, else that of the first one equal to it both ways; -1 for none.
-/// Equality alone could pick a neighbour: plain group options find any options equal.
-template <class Item>
-long PositionAmong(const std::vector<Placed<Item>>& sources, Item& object) {
-    if (const long position = PositionOfItself(sources, object); position >= 0) return position;
-    const auto found = std::ranges::find_if(
-        sources, [&](const Placed<Item>& source) { return AreMutuallyEqual(object, *source.item); });
-    return found == sources.end() ? -1 : found->position;
-}
-
-/// The item that `copies` holds at `position`, or null when it holds none there yet.
-template <class Collection>
-auto CopyAt(const ComPtr<Collection>& copies, long position) {
-    decltype(Fetch(copies, &Collection::get_Item, 0)) copy;
-    if (position >= 0 && position < Fetch(copies, &Collection::get_Count)) {
-        copy = Fetch(copies, &Collection::get_Item, position);
-    }
-    return copy;
 }
 
 /// Points one field reference of `copy` at the equivalent of the field that `source` refers to. A null reference is
@@ -159,100 +101,124 @@ void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection
 
 }  // namespace
 
-NamesakeCopies::NamesakeCopies(std::vector<Shelf> shelves, ZtFieldKindEnum kind)
-    : shelves_(std::move(shelves)), kind_(kind) {}
+FieldCopies::FieldCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies)
+    : sources_(std::move(sources)), copies_(std::move(copies)) {}
 
-ComPtr<IKPLField> NamesakeCopies::Find(IKPLField& field) {
+ComPtr<IKPLField> FieldCopies::Find(IKPLField& field) {
     if (!read_) ReadSources();
-    const long position = PositionOfItself(field);
-    return CopyAt(position >= 0 ? position : PositionOfEqualNamesake(field));
+    const long entry = found_.Find(field);
+    return entry < 0 ? nullptr : copies_.At(positions_[entry]);
 }
 
-void NamesakeCopies::ReadSources() {
-    long position = 0;
-    for (const Shelf& shelf : shelves_) {
-        firstPositions_.push_back(position);
-        for (ComPtr<IKPLField>& field : ItemsOf(shelf.sources)) {
-            if (field && Fetch(field, &IKPLField::get_Kind) == kind_) sources_.push_back({position, std::move(field)});
-            ++position;
-        }
-    }
-    identities_.reserve(sources_.size());
-    for (const Placed<IKPLField>& source : sources_) {
-        identities_.push_back({IdentityOf(*source.item), source.position});
-    }
-    // A collection may hold an object twice: the first place is its own.
-    std::ranges::stable_sort(identities_, std::less<>(), &Identity::object);
+ComPtr<IKPLField> FieldCopies::FindByName(IKPLField& field) {
+    if (!names_) names_.emplace(copies_.Copies(), FormulaNameOf);
+    return names_->Find(FormulaFormOf(field).View());
+}
+
+void FieldCopies::ReadSources() {
+    EnterItems(sources_, found_, positions_);
     read_ = true;
 }
 
-long NamesakeCopies::PositionOfItself(IKPLField& field) const {
-    IUnknown* const object = IdentityOf(field);
-    const auto found = std::ranges::lower_bound(identities_, object, std::less<>(), &Identity::object);
-    return object && found != identities_.end() && found->object == object ? found->position : -1;
+ColumnCopies::ColumnCopies(ComPtr<IKPLDatabase> source, ComPtr<IKPLTables> copiedTables)
+    : source_(std::move(source)), copiedTables_(std::move(copiedTables)) {}
+
+ComPtr<IKPLField> ColumnCopies::Find(IKPLField& field, IKPLDBField& column) {
+    if (!read_) ReadTables();
+    Alias* alias = AliasOf(Fetch(column, &IKPLDBField::get_TableAlias));
+    if (!alias) return nullptr;
+    if (!alias->read) ReadColumns(*alias);
+    if (const long entry = alias->found.Find(field); entry >= 0) return alias->copies[entry];
+
+    if (!alias->names) {
+        alias->names.emplace(Fetch(tableCopies_[alias->tables.front()], &IKPLTable::get_DataFields), FormulaNameOf);
+    }
+    return alias->names->Find(FormulaFormOf(field).View());
 }
 
-long NamesakeCopies::PositionOfEqualNamesake(IKPLField& field) {
-    if (!namesRead_) ReadNames();
-    const std::optional<std::wstring> name = FoldedFormulaFormOf(field);
-    if (!name) return -1;
-    const auto [first, last] =
-        std::ranges::equal_range(sortedNames_, std::wstring_view(*name), {}, [&](Name sorted) { return View(sorted); });
-    const auto namesakes = std::span(named_).subspan(first - sortedNames_.begin(), last - first);
-    const auto found = std::ranges::find_if(
-        namesakes, [&](const Placed<IKPLField>& source) { return AreMutuallyEqual(field, *source.item); });
-    return found == namesakes.end() ? -1 : found->position;
+/// A table makes its tables and columns when they are first read, so the source's are read only where its copy has
+/// some: reading what the source has not made would change how it saves.
+void ColumnCopies::ReadTables() {
+    read_ = true;
+    tableCopies_ = ItemsOf(copiedTables_);
+    if (!source_ || tableCopies_.empty()) return;
+    sourceTables_ = ItemsOf(Fetch(source_, &IKPLDatabase::get_Tables));
+    tableCopies_.resize(std::min(tableCopies_.size(), sourceTables_.size()));
+    for (std::size_t table = 0; table < tableCopies_.size(); ++table) {
+        if (!tableCopies_[table] || !sourceTables_[table]) continue;
+        // As the tables' own search by alias, a table without one is never reached.
+        const Bstr alias = Fetch(tableCopies_[table], &IKPLTable::get_Alias);
+        if (alias.IsNull()) continue;
+        std::wstring folded = Folded(alias.View());
+        const auto [entered, isNew] = aliasIndex_.try_emplace(folded, aliases_.size());
+        if (isNew) aliases_.emplace_back().folded = std::move(folded);
+        aliases_[entered->second].tables.push_back(table);
+    }
 }
 
-void NamesakeCopies::ReadNames() {
-    struct Named {
-        Name name;
-        const Placed<IKPLField>* source;
-    };
-    std::vector<Named> sources;
-    for (const Placed<IKPLField>& source : sources_) {
-        if (const std::optional<std::wstring> name = FoldedFormulaFormOf(*source.item)) {
-            sources.push_back({{names_.size(), name->size()}, &source});
-            names_.append(*name);
+ColumnCopies::Alias* ColumnCopies::AliasOf(const Bstr& alias) {
+    if (alias.IsNull()) return nullptr;
+    const auto isLast = [&] { return std::ranges::equal(last_->folded, alias.View(), {}, {}, LyBstr::FoldCase); };
+    if (last_ && isLast()) return last_;
+    const auto found = aliasIndex_.find(Folded(alias.View()));
+    if (found == aliasIndex_.end()) return nullptr;
+    last_ = &aliases_[found->second];
+    return last_;
+}
+
+void ColumnCopies::ReadColumns(Alias& alias) {
+    alias.read = true;
+    for (const std::size_t table : alias.tables) {
+        const auto copies = ItemsOf(Fetch(tableCopies_[table], &IKPLTable::get_DataFields));
+        if (copies.empty()) continue;
+        const auto sources = ItemsOf(Fetch(sourceTables_[table], &IKPLTable::get_DataFields));
+        alias.found.Reserve(alias.found.Size() + sources.size());
+        for (std::size_t position = 0; position < sources.size(); ++position) {
+            if (!sources[position]) continue;
+            alias.found.Enter(sources[position]);
+            alias.copies.push_back(position < copies.size() ? copies[position] : nullptr);
         }
     }
-    std::ranges::stable_sort(sources, {}, [&](const Named& source) { return View(source.name); });
-    for (const Named& source : sources) {
-        sortedNames_.push_back(source.name);
-        named_.push_back(*source.source);
+}
+
+GroupCopies::GroupCopies(const ComPtr<IKPLGroups>& sources, ComPtr<IKPLGroups> copies) : copies_(std::move(copies)) {
+    EnterItems(sources, found_, positions_);
+}
+
+ComPtr<IKPLGroup> GroupCopies::Find(IKPLGroup& group) {
+    if (const long entry = found_.Find(group); entry >= 0) {
+        if (auto copy = copies_.At(positions_[entry])) return copy;
     }
-    namesRead_ = true;
-}
-
-std::wstring_view NamesakeCopies::View(Name name) const noexcept {
-    return std::wstring_view(names_).substr(name.offset, name.length);
-}
-
-ComPtr<IKPLField> NamesakeCopies::CopyAt(long position) const {
-    if (position < 0) return nullptr;
-    const auto shelf = std::ranges::upper_bound(firstPositions_, position) - firstPositions_.begin() - 1;
-    return FieldUtil::CopyAt(shelves_[shelf].copies, position - firstPositions_[shelf]);
+    // A group that the source does not hold, or whose copy is not made yet: the first copy that it finds equal.
+    for (const std::size_t count = copies_.Count(); copiesEntered_ < count; ++copiesEntered_) {
+        if (auto copy = copies_.At(static_cast<long>(copiesEntered_))) copiesFound_.Enter(std::move(copy));
+    }
+    const long entry = copiesFound_.Find(group);
+    return entry < 0 ? nullptr : copiesFound_.At(entry);
 }
 
 CFieldMapContext::CFieldMapContext(IKPLDataDefinition& source, IKPLDataDefinition& target, IKPLDatabase* sourceDatabase,
                                    IKPLDatabase& targetDatabase)
-    : sourceDatabase_(sourceDatabase),
-      targetDatabase_(&targetDatabase),
-      formulaFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_FormulaFields), ztFieldKindFormulaField),
-      parameterFields_(ShelvesOf(source, target, &IKPLDataDefinition::get_ParameterFields), ztFieldKindParameterField),
-      groups_(Fetch(target, &IKPLDataDefinition::get_Groups)),
-      sourceGroups_(PlacedGroupsOf(source)),
-      summaries_(ShelvesOf(source, target, &IKPLDataDefinition::get_ResultFields), ztFieldKindSummaryField),
-      runningTotals_(ShelvesOf(source, target, &IKPLDataDefinition::get_RunningTotalFields),
-                     ztFieldKindRunningTotalField) {}
+    : columns_(sourceDatabase, Fetch(targetDatabase, &IKPLDatabase::get_Tables)),
+      formulaFields_(Fetch(source, &IKPLDataDefinition::get_FormulaFields),
+                     Fetch(target, &IKPLDataDefinition::get_FormulaFields)),
+      parameterFields_(Fetch(source, &IKPLDataDefinition::get_ParameterFields),
+                       Fetch(target, &IKPLDataDefinition::get_ParameterFields)),
+      groups_(Fetch(source, &IKPLDataDefinition::get_Groups), Fetch(target, &IKPLDataDefinition::get_Groups)),
+      summaries_(Fetch(source, &IKPLDataDefinition::get_ResultFields),
+                 Fetch(target, &IKPLDataDefinition::get_ResultFields)),
+      runningTotals_(Fetch(source, &IKPLDataDefinition::get_RunningTotalFields),
+                     Fetch(target, &IKPLDataDefinition::get_RunningTotalFields)) {}
 
 ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     if (!field) return nullptr;
     switch (Fetch(field, &IKPLField::get_Kind)) {
-    case ztFieldKindDBField: return FindDatabaseField(*field);
-    case ztFieldKindFormulaField: return Found(formulaFields_.Find(*field));
-    case ztFieldKindParameterField: return Found(parameterFields_.Find(*field));
-    case ztFieldKindRunningTotalField: return Found(runningTotals_.Find(*field));
+    case ztFieldKindDBField:
+        // A field of this kind that is no column is refused.
+        return Found(columns_.Find(*field, *Require<IKPLDBField>(field)));
+    case ztFieldKindFormulaField: return FindHeldOrNamed(formulaFields_, *field);
+    case ztFieldKindParameterField: return FindHeldOrNamed(parameterFields_, *field);
+    case ztFieldKindRunningTotalField: return FindHeldOrNamed(runningTotals_, *field);
     case ztFieldKindSummaryField:
         if (auto resultField = summaries_.Find(*field)) return resultField;
         return RebindSummaryField(*field, *this);
@@ -260,23 +226,14 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     }
 }
 
-ComPtr<IKPLField> CFieldMapContext::FindDatabaseField(IKPLField& field) {
-    Require<IKPLDBField>(&field);  // A field of this kind that is no column is refused.
-    if (!columns_) columns_.emplace(ColumnShelvesOf(sourceDatabase_, *targetDatabase_), ztFieldKindDBField);
-    return Found(columns_->Find(field));
+ComPtr<IKPLField> CFieldMapContext::FindHeldOrNamed(FieldCopies& copies, IKPLField& field) {
+    if (auto copy = copies.Find(field)) return copy;
+    return Found(copies.FindByName(field));
 }
 
 ComPtr<IKPLGroup> CFieldMapContext::FindEquivalentGroup(IKPLGroup* group) {
     if (!group) return nullptr;
-    if (auto copy = FindCopyOfSourceGroup(*group)) return copy;
-
-    const long index = Fetch(groups_, &IKPLGroups::FindIndexOf, group);
-    if (index < 0) LyError::ThrowError(TYPE_E_ELEMENTNOTFOUND);
-    return Fetch(groups_, &IKPLGroups::get_Item, index);
-}
-
-ComPtr<IKPLGroup> CFieldMapContext::FindCopyOfSourceGroup(IKPLGroup& group) const {
-    return CopyAt(groups_, PositionAmong(sourceGroups_, group));
+    return Found(groups_.Find(*group));
 }
 
 ComPtr<IKPLField> RebindField(IKPLField& field, CFieldMapContext& context) {

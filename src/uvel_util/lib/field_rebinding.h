@@ -8,73 +8,129 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/com_ptr.h"
 #include "tarnel.h"
+#include "uvel_util/lib/first_equal.h"
+#include "uvel_util/lib/name_index.h"
 #include "uvel_util/xplatlib/fetch.h"
 
 namespace tarnel::FieldUtil {
 
-/// An item of a source collection, and its position there.
-template <class Item>
-struct Placed {
-    long position;
-    ComPtr<Item> item;
+/// The items of a collection of the copy, each read once. The collection may grow between searches.
+template <class Collection, class Item>
+class CopiesRead {
+public:
+    explicit CopiesRead(ComPtr<Collection> copies) : copies_(std::move(copies)) {}
+
+    /// The copy at `position`; null when the collection holds none there yet.
+    ComPtr<Item> At(long position) {
+        if (position < 0) return nullptr;
+        if (static_cast<std::size_t>(position) >= read_.size()) ReadNew();
+        return static_cast<std::size_t>(position) < read_.size() ? read_[position] : nullptr;
+    }
+
+    /// How many copies the collection holds now.
+    std::size_t Count() {
+        ReadNew();
+        return read_.size();
+    }
+
+    const ComPtr<Collection>& Copies() const noexcept { return copies_; }
+
+private:
+    void ReadNew() {
+        const long count = Fetch(copies_, &Collection::get_Count);
+        for (long index = static_cast<long>(read_.size()); index < count; ++index) {
+            read_.push_back(Fetch(copies_, &Collection::get_Item, index));
+        }
+    }
+
+    ComPtr<Collection> copies_;
+    std::vector<ComPtr<Item>> read_;
 };
 
-/// Tells which field of a copy stands for a field of its source. Fields of one kind that share a formula form differ in
-/// what the name leaves out (a formula's text, a column's type, a summary's group options, a running total's summarized
-/// field), so a field is bound to the copy at its own place among its namesakes: the place of the field itself, else
-/// that of the first namesake equal to it both ways. A field that is neither has no copy, whatever its name: a copy
-/// never binds to an object that its source did not refer to. A field whose formula form cannot be made has no
-/// namesakes: only it finds itself.
-class NamesakeCopies {
+/// Tells which field of a collection of the copy stands for a field of the same collection of the source. Fields of
+/// one kind that share a formula form differ in what the name leaves out (a formula's text, a column's type, a
+/// summary's group options, a running total's summarized field), so a field is bound to the copy in its own place
+/// among its namesakes: the place of the field itself, else that of the first one equal to it both ways. A summary
+/// whose formula form cannot be made is found only as itself. The source's fields are read on the first search.
+class FieldCopies {
 public:
-    /// A collection of the source, and the collection of the copy that is filled with its copies, position by position.
-    struct Shelf {
-        ComPtr<IKPLFields> sources;
-        ComPtr<IKPLFields> copies;
-    };
-
-    /// Only fields of `kind` count. The shelves are read on the first search.
-    NamesakeCopies(std::vector<Shelf> shelves, ZtFieldKindEnum kind);
+    FieldCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies);
 
     /// The copy of the source that `field` is or equals; null when there is none, or it is not copied yet.
     ComPtr<IKPLField> Find(IKPLField& field);
+    /// The first field of the copy that has the formula form of `field`, ignoring case, as it stands; null for none.
+    ComPtr<IKPLField> FindByName(IKPLField& field);
 
 private:
-    struct Identity {
-        IUnknown* object;
-        long position;
-    };
-    struct Name {
-        std::size_t offset;  // In names_.
-        std::size_t length;
-    };
-
     void ReadSources();
-    long PositionOfItself(IKPLField& field) const;
-    long PositionOfEqualNamesake(IKPLField& field);
-    void ReadNames();
-    std::wstring_view View(Name name) const noexcept;
-    /// The copy at `position` of the shelves taken one after the other.
-    ComPtr<IKPLField> CopyAt(long position) const;
 
-    std::vector<Shelf> shelves_;
-    ZtFieldKindEnum kind_;
+    ComPtr<IKPLFields> sources_;
+    CopiesRead<IKPLFields, IKPLField> copies_;
     bool read_ = false;
-    std::vector<long> firstPositions_;  // Of each shelf.
-    std::vector<Placed<IKPLField>> sources_;
-    // The sources by their identity, and then by position: a copy finds most fields as themselves. Objects made one
-    // after the other mostly lie in that order, and so are looked for.
-    std::vector<Identity> identities_;
-    // The sources that have a formula form, by that form in folded case and then by position, read on the first search
-    // for a field that is not itself a source.
-    bool namesRead_ = false;
-    std::wstring names_;
-    std::vector<Name> sortedNames_;
-    std::vector<Placed<IKPLField>> named_;  // Beside sortedNames_.
+    FirstEqual<IKPLField> found_{Equality::bothWays, Unkeyed::onlyItself};
+    std::vector<long> positions_;  // Of each entry of found_.
+    std::optional<NameIndex<IKPLFields, IKPLField>> names_;
+};
+
+/// Tells which column of the copy stands for a column of the source, table by table: the model knows a column's table
+/// by its alias alone, and a table's columns are read when a reference first reaches a table of that alias. A column
+/// is bound in its place among the columns of every table of its alias, so that namesakes within a table and tables
+/// that share an alias are told apart; one that these tables do not hold, to the first of its formula form in the
+/// first of them.
+class ColumnCopies {
+public:
+    /// `copiedTables` are those of the copy of `source`, which may be null.
+    ColumnCopies(ComPtr<IKPLDatabase> source, ComPtr<IKPLTables> copiedTables);
+
+    /// The copy of the column; null for none.
+    ComPtr<IKPLField> Find(IKPLField& field, IKPLDBField& column);
+
+private:
+    /// The tables of one alias, in order.
+    struct Alias {
+        std::wstring folded;
+        std::vector<std::size_t> tables;
+        bool read = false;
+        FirstEqual<IKPLField> found{Equality::bothWays, Unkeyed::onlyItself};
+        std::vector<ComPtr<IKPLField>> copies;                  // Of each entry of found.
+        std::optional<NameIndex<IKPLFields, IKPLField>> names;  // Of the columns of the first table's copy.
+    };
+
+    void ReadTables();
+    Alias* AliasOf(const Bstr& alias);
+    void ReadColumns(Alias& alias);
+
+    ComPtr<IKPLDatabase> source_;
+    ComPtr<IKPLTables> copiedTables_;
+    bool read_ = false;
+    std::vector<ComPtr<IKPLTable>> sourceTables_;
+    std::vector<ComPtr<IKPLTable>> tableCopies_;
+    std::vector<Alias> aliases_;
+    std::unordered_map<std::wstring, std::size_t> aliasIndex_;
+    Alias* last_ = nullptr;  // References to one table mostly come one after another.
+};
+
+/// Tells which group of the copy stands for a group of the source: the group itself, else the first equal to it both
+/// ways, in its place; else the first group of the copy that it finds equal.
+class GroupCopies {
+public:
+    GroupCopies(const ComPtr<IKPLGroups>& sources, ComPtr<IKPLGroups> copies);
+
+    /// Null when there is none.
+    ComPtr<IKPLGroup> Find(IKPLGroup& group);
+
+private:
+    FirstEqual<IKPLGroup> found_{Equality::bothWays, Unkeyed::amongUnkeyed};
+    std::vector<long> positions_;  // Of each entry of found_.
+    CopiesRead<IKPLGroups, IKPLGroup> copies_;
+    // The copies as they are read, for a group that is not the source's own.
+    FirstEqual<IKPLGroup> copiesFound_{Equality::oneWay, Unkeyed::amongUnkeyed};
+    std::size_t copiesEntered_ = 0;
 };
 
 /// Finds, for one deep copy, the objects of the copy that stand for those of the source. A search sees what the new
@@ -86,30 +142,24 @@ public:
                      IKPLDatabase& targetDatabase);
 
     /// The very field of the copy that stands for the field of the source that `field` is or equals, in its place
-    /// among namesakes; TYPE_E_ELEMENTNOTFOUND if the source holds no such field, or the copy holds it not yet. A
-    /// summary that is not among the result fields, or not yet copied, is rebuilt instead. Kinds that no collection
-    /// holds are cloned. Null stays null.
+    /// among namesakes. A field that the source does not hold is a loose reference: it stands for the first field of
+    /// the copy with its formula form, ignoring case (for a column, in the first table of its alias), as it stands
+    /// then; TYPE_E_ELEMENTNOTFOUND if there is none. A summary that is not among the result fields, or not yet
+    /// copied, is rebuilt instead. Kinds that no collection holds are cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.
     ComPtr<IKPLGroup> FindEquivalentGroup(IKPLGroup* group);
 
 private:
-    ComPtr<IKPLField> FindDatabaseField(IKPLField& field);
-    ComPtr<IKPLGroup> FindCopyOfSourceGroup(IKPLGroup& group) const;
+    static ComPtr<IKPLField> FindHeldOrNamed(FieldCopies& copies, IKPLField& field);
 
-    ComPtr<IKPLDatabase> sourceDatabase_;
-    ComPtr<IKPLDatabase> targetDatabase_;
-    // The columns of every table, read on the first search for one: a table makes its collection of fields when it is
-    // first asked for it.
-    std::optional<NamesakeCopies> columns_;
-    NamesakeCopies formulaFields_;
-    NamesakeCopies parameterFields_;
-    ComPtr<IKPLGroups> groups_;
-    // The source's own groups, so that each is bound to the copy in its place.
-    std::vector<Placed<IKPLGroup>> sourceGroups_;
-    NamesakeCopies summaries_;
-    NamesakeCopies runningTotals_;
+    ColumnCopies columns_;
+    FieldCopies formulaFields_;
+    FieldCopies parameterFields_;
+    GroupCopies groups_;
+    FieldCopies summaries_;
+    FieldCopies runningTotals_;
 };
 
 /// A summary is always rebuilt; any other result field becomes its equivalent.

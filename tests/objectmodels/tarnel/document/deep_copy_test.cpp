@@ -7,6 +7,7 @@
 #include "examples/sales_report.h"
 #include "tests/objectmodels/tarnel/fields/sample_fields.h"
 #include "tests/support/failing_method.h"
+#include "tests/support/field_places.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -52,6 +53,18 @@ ComPtr<IKPLDataDocument> StreamLoaded(const ComPtr<IKPLDataDocument>& document) 
     return loaded;
 }
 
+/// Runs the checks on `document` and on a stream-loaded copy of it, naming each.
+void OnItAndOnAStreamLoadedCopy(const ComPtr<IKPLDataDocument>& document,
+                                const std::function<void(const ComPtr<IKPLDataDocument>&)>& checks) {
+    const std::pair<const char*, ComPtr<IKPLDataDocument>> sources[] = {
+        {"the report", document},
+        {"a stream-loaded copy", StreamLoaded(document)},
+    };
+    for (const auto& [name, source] : sources) {
+        InCase(name, [&] { checks(source); });
+    }
+}
+
 /// A deep copy of a document, and the ways into it.
 struct Copy {
     explicit Copy(const ComPtr<IKPLDataDocument>& source, DeepCopyBy way = DeepCopyBy::clone)
@@ -75,6 +88,7 @@ struct Copy {
 
     ComPtr<IKPLDataDocument> document;
     ComPtr<Definition> definition = Fetch(document, &IKPLDataDocument::get_DataDefinition);
+    FieldPlaces places{document, "the copy"};
 };
 
 void ExpectSalesReportBoundWithin(const Copy& copy) {
@@ -131,6 +145,7 @@ protected:
     }
 
     examples::ReportBuilder report{L"Report"};
+    const FieldPlaces places{report.Document(), "the report"};
     const ComPtr<IKPLTable> orders = report.AddTable(L"Orders");
     const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
     const Field date = report.AddColumn(orders, L"Date", ztFieldValueTypeDateField, 4);
@@ -215,12 +230,42 @@ TEST_F(DeepCopy, BindsToTheSummaryInTheSamePlaceAmongNamesakes) {
     AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Running", second).Get());
 
     // A stream loads each reference apart, so there the summaries are told apart by equality.
-    for (const auto& source : {report.Document(), StreamLoaded(report.Document())}) {
+    OnItAndOnAStreamLoadedCopy(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
         const Copy copy(source);
         EXPECT_TRUE(Equal(source, copy.document));
         EXPECT_EQ(copy.SortField(0), copy.Result(1));
         EXPECT_EQ(FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copy.Result(1));
         EXPECT_EQ(Follow(copy.RunningTotal(0), &IKPLRunningTotalField::get_SummarizedField), copy.Result(1));
+    });
+}
+
+TEST_F(DeepCopy, BindsEachReferenceToTheFirstEqualOneAmongManyThatShareTheirName) {
+    // Formula fields of one name in either case, four to a text: the last two of each four have an attribute that the
+    // first two lack, so that each equals one other. Groups on one field, two to a date condition.
+    constexpr int kCount = 24;
+    for (int number = 0; number < kCount; ++number) {
+        const Field formula = report.AddFormula(number % 2 ? L"F" : L"f", ztFieldValueTypeNumberField,
+                                                std::to_wstring(number / 4).c_str());
+        if (number % 4 >= 2) Check(Fetch(formula, &IKPLField::get_Attributes)->put_Item(L"kept"_b, Variant(1L)));
+        report.SortBy(formula, ztSortDirectionAscendingOrder);
+        const auto group = report.GroupBy(date);
+        Check(group->put_Options(DateOptions(number / 2 % 12).Get()));
+        report.AddSum(amount, group);
+    }
+    const auto formulaAt = [](const Copy& copy, int number) {
+        return ItemAt(copy.definition, &Definition::get_FormulaFields, number);
+    };
+
+    // As built, each reference is its field or group itself; a stream loads each apart, as an object that equals two.
+    const Copy built(report.Document());
+    const Copy loaded(StreamLoaded(report.Document()));
+    for (int number = 0; number < kCount; ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(built.SortField(number), formulaAt(built, number));
+        EXPECT_EQ(Follow(built.Result(number), &IKPLSummaryField::get_Group), built.Group(number));
+        const int firstEqual = number - number % 2;
+        EXPECT_EQ(loaded.SortField(number), formulaAt(loaded, firstEqual));
+        EXPECT_EQ(Follow(loaded.Result(number), &IKPLSummaryField::get_Group), loaded.Group(firstEqual));
     }
 }
 
@@ -303,7 +348,72 @@ protected:
         return Fetch(HolderIn(report.Document()), &IKPLFields::FindIndexOf, field.Get());
     }
 
+    /// A field of the kind that the document does not hold, whose formula form is that of the namesakes in another
+    /// case, and which equals neither of them.
+    Field LooseNamesake() const {
+        using enum NamesakeKind;
+        switch (GetParam()) {
+        case column: return Column(L"ORDERS", L"c0", ztFieldValueTypeCurrencyField, 8);
+        case formula: return FormulaNamed(L"f", false);
+        case sqlExpression: return FormulaNamed(L"s", true);
+        case parameter: {
+            const auto parameter = NamedField(CLSID_ParameterField, L"p");
+            Check(parameter->put_Type(ztFieldValueTypeCurrencyField));
+            return parameter;
+        }
+        case runningTotal: {
+            const auto total = NewRunningTotal(L"run", amount);
+            Check(total->put_SecondarySummarizedField(date.Get()));
+            return total;
+        }
+        }
+        return {};
+    }
+
+    /// A reference to `field` in each place that holds one, behind any there are: a sort, a result field, a summary, a
+    /// group, a parameter's browse field, an item of either filter, and a running total's two fields.
+    void AddReferencesInEveryPlaceTo(const Field& field) {
+        report.SortBy(field, ztSortDirectionDescendingOrder);
+        report.Show(field);
+        report.AddSum(field, nullptr);
+        report.GroupBy(field);
+        report.AddParameter(L"Limit", field);
+        report.Definition()->put_RecordFilter(NewFilterOn(field).Get());
+        report.Definition()->put_GroupFilter(NewFilterOn(field).Get());
+        const auto other = NewRunningTotal(L"Other", field);
+        other->put_SecondarySummarizedField(field.Get());
+        AddTo(&Definition::get_RunningTotalFields, other.Get());
+    }
+
+    /// That each reference of AddReferencesInEveryPlaceTo is bound to `expected` in `copy`; `sortsBefore` sorts come
+    /// first.
+    static void ExpectReferencesInEveryPlaceTo(const Copy& copy, const Field& expected, size_t sortsBefore = 0) {
+        const Field otherCopy = copy.LastOf(&Definition::get_RunningTotalFields);
+        const std::pair<const char*, Field> references[] = {
+            {"sort", copy.SortField(sortsBefore)},
+            {"result field", copy.Result(0)},
+            {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField)},
+            {"group", copy.GroupField(0)},
+            {"parameter", Follow(copy.LastOf(&Definition::get_ParameterFields), &IKPLParameterField::get_BrowseField)},
+            {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter))},
+            {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter))},
+            {"running total", Follow(otherCopy, &IKPLRunningTotalField::get_SummarizedField)},
+            {"its secondary field", Follow(otherCopy, &IKPLRunningTotalField::get_SecondarySummarizedField)},
+        };
+        for (const auto& [reference, found] : references) {
+            SCOPED_TRACE(reference);
+            EXPECT_EQ(found, expected);
+        }
+    }
+
 private:
+    static Field FormulaNamed(const wchar_t* name, bool sql) {
+        const auto formula = NamedField<IKPLFormulaField>(CLSID_FormulaField, name);
+        Check(formula->put_Text(L"3"_b));
+        if (sql) Check(formula->put_Syntax(ztFormulaSyntaxSQL));
+        return formula;
+    }
+
     Field AddSqlExpression(const wchar_t* text) {
         const Field expression = report.AddFormula(L"S", ztFieldValueTypeNumberField, text);
         Check(Require<IKPLFormulaField>(expression.Get())->put_Syntax(ztFormulaSyntaxSQL));
@@ -342,58 +452,48 @@ TEST_P(DeepCopyOfNamesakes, BindsEachReferenceToItsOwnNamesake) {
     const auto [first, second] = AddNamesakes();
     ASSERT_EQ(Fetch(first, &IKPLField::get_FormulaForm), Fetch(second, &IKPLField::get_FormulaForm));
     report.SortBy(first, ztSortDirectionAscendingOrder);
-    report.SortBy(second, ztSortDirectionDescendingOrder);
-    report.Show(second);
-    report.AddSum(second, nullptr);
-    report.GroupBy(second);
-    report.AddParameter(L"Limit", second);
-    report.Definition()->put_RecordFilter(NewFilterOn(second).Get());
-    report.Definition()->put_GroupFilter(NewFilterOn(second).Get());
-    const auto other = NewRunningTotal(L"Other", second);
-    other->put_SecondarySummarizedField(second.Get());
-    AddTo(&Definition::get_RunningTotalFields, other.Get());
+    AddReferencesInEveryPlaceTo(second);
 
     const auto firstAt = PositionOf(first);
     const auto secondAt = PositionOf(second);
-    const std::pair<const char*, ComPtr<IKPLDataDocument>> sources[] = {
-        {"the report", report.Document()},
-        {"a stream-loaded copy", StreamLoaded(report.Document())},
-    };
-    for (const auto& [name, source] : sources) {
-        InCase(name, [&] {
-            const Copy copy(source);
-            ExpectEqualBothWays(source, copy.document);
-            const auto holder = HolderIn(copy.document);
-            const Field copyOfSecond = Fetch(holder, &IKPLFields::get_Item, secondAt);
-            EXPECT_NE(copyOfSecond, second);
-            const Field otherCopy = copy.LastOf(&Definition::get_RunningTotalFields);
-            const std::tuple<const char*, Field, Field> references[] = {
-                {"sort on the first", copy.SortField(0), Fetch(holder, &IKPLFields::get_Item, firstAt)},
-                {"sort", copy.SortField(1), copyOfSecond},
-                {"result field", copy.Result(0), copyOfSecond},
-                {"summary", Follow(copy.Result(1), &IKPLSummaryField::get_SummarizedField), copyOfSecond},
-                {"group", copy.GroupField(0), copyOfSecond},
-                {"parameter",
-                 Follow(copy.LastOf(&Definition::get_ParameterFields), &IKPLParameterField::get_BrowseField),
-                 copyOfSecond},
-                {"record filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_RecordFilter)), copyOfSecond},
-                {"group filter", FirstFieldOf(Fetch(copy.definition, &Definition::get_GroupFilter)), copyOfSecond},
-                {"running total", Follow(otherCopy, &IKPLRunningTotalField::get_SummarizedField), copyOfSecond},
-                {"its secondary field", Follow(otherCopy, &IKPLRunningTotalField::get_SecondarySummarizedField),
-                 copyOfSecond},
-            };
-            for (const auto& [reference, found, expected] : references) {
-                SCOPED_TRACE(reference);
-                EXPECT_EQ(found, expected);
-            }
-        });
-    }
+    OnItAndOnAStreamLoadedCopy(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+        const Copy copy(source);
+        ExpectEqualBothWays(source, copy.document);
+        const auto holder = HolderIn(copy.document);
+        const Field copyOfSecond = Fetch(holder, &IKPLFields::get_Item, secondAt);
+        EXPECT_NE(copyOfSecond, second);
+        {
+            SCOPED_TRACE("sort on the first");
+            EXPECT_EQ(copy.SortField(0), Fetch(holder, &IKPLFields::get_Item, firstAt));
+        }
+        ExpectReferencesInEveryPlaceTo(copy, copyOfSecond, 1);
+    });
 }
 
-TEST_P(DeepCopyOfNamesakes, FailsForOneThatTheDocumentNoLongerHolds) {
+TEST_P(DeepCopyOfNamesakes, BindsALooseReferenceInEveryPlaceToTheFirstFieldOfItsNameInAnyCase) {
+    const auto [first, second] = AddNamesakes();
+    const Field loose = LooseNamesake();
+    ASSERT_EQ(CompareStringOrdinal(Fetch(loose, &IKPLField::get_FormulaForm).Get(), -1,
+                                   Fetch(first, &IKPLField::get_FormulaForm).Get(), -1, TRUE),
+              CSTR_EQUAL);
+    ASSERT_FALSE(Equal(loose, first) || Equal(first, loose) || Equal(loose, second) || Equal(second, loose));
+    AddReferencesInEveryPlaceTo(loose);
+
+    const auto firstAt = PositionOf(first);
+    OnItAndOnAStreamLoadedCopy(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+        const Copy copy(source);
+        ExpectReferencesInEveryPlaceTo(copy, Fetch(HolderIn(copy.document), &IKPLFields::get_Item, firstAt));
+    });
+}
+
+TEST_P(DeepCopyOfNamesakes, BindsOneThatTheDocumentNoLongerHoldsToANamesakeOrFails) {
     const auto [first, second] = AddNamesakes();
     report.SortBy(first, ztSortDirectionAscendingOrder);
     ASSERT_OK(HolderIn(report.Document())->Remove(PositionOf(first)));
+    const Copy copy(report.Document());
+    EXPECT_EQ(copy.SortField(0), Fetch(HolderIn(copy.document), &IKPLFields::get_Item, PositionOf(second)));
+
+    ASSERT_OK(HolderIn(report.Document())->Remove(PositionOf(second)));
     EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
     ComPtr<IKPLDocument> clone;
     EXPECT_HR(report.Document()->Clone(VARIANT_TRUE, clone.Put()), TYPE_E_ELEMENTNOTFOUND);
@@ -439,25 +539,18 @@ TEST_F(DeepCopy, SettlesForAGroupThatTheSummarysOwnFindsEqual) {
     EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
 }
 
-TEST_F(DeepCopy, TakesTheFirstNamesakeThatAFieldEqualsInAnyCase) {
+TEST_F(DeepCopy, TakesTheFirstMatchOfANameInAnyCase) {
     report.AddColumn(orders, L"AMOUNT", ztFieldValueTypeStringField, 1);
     const Field last = report.AddColumn(orders, L"Last", ztFieldValueTypeStringField, 1);
     report.AddColumn(report.AddTable(L"ORDERS"), L"Amount", ztFieldValueTypeStringField, 1);
+    // These two make the search pass over both namesakes before the name is looked for.
     report.Show(last);
     report.Show(report.AddColumn(report.AddTable(L"Other"), L"Amount", ztFieldValueTypeStringField, 1));
-    // Fields of their own, which equal the first of the namesakes {Orders.Amount}, {Orders.AMOUNT} and {ORDERS.Amount}
-    // or the two last.
-    report.Show(Column(L"orders", L"amount", ztFieldValueTypeCurrencyField, 8));
-    report.Show(Column(L"ORDERS", L"AMOUNT", ztFieldValueTypeStringField, 1));
+    report.Show(Column(L"ORDERS", L"AMOUNT"));
 
     const Copy copy(report.Document());
-    const auto columnOfOrders = [&](size_t index) {
-        return ItemAt(ItemAt(Fetch(copy.document, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables, 0),
-                      &IKPLTable::get_DataFields, index);
-    };
     EXPECT_EQ(copy.Result(1), copy.Column(L"Other", L"Amount"));
-    EXPECT_EQ(copy.Result(2), columnOfOrders(0));
-    EXPECT_EQ(copy.Result(3), columnOfOrders(2));
+    EXPECT_EQ(copy.Result(2), copy.Column(L"Orders", L"Amount"));
 }
 
 TEST_F(DeepCopy, RebuildsOrClonesWhatNoCollectionHolds) {
@@ -538,11 +631,12 @@ HRESULT STDMETHODCALLTYPE EqualsLeniently(IKPLField* self, IKPLField* other, VAR
 }
 
 TEST_F(DeepCopy, FailsRatherThanTieARunningTotalToItself) {
+    // A running total that the document does not hold is bound to the first of its name, here the one over it.
     const auto inner = NewRunningTotal(L"TOTAL", amount);
     AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Total", inner).Get());
-    EXPECT_HR(CopyResult(), TYPE_E_ELEMENTNOTFOUND);
+    EXPECT_HR(CopyResult(), E_FAIL);
 
-    // Only a field that the running total equals can be bound to its copy.
+    // So is one that a peer's field finds equal.
     lenientField = inner.Get();
     const Patch equals = ReplacedMethod<IKPLField>(inner.Get(), &IKPLField::Equals, EqualsLeniently);
     lenientEquals = &equals;
@@ -559,6 +653,50 @@ TEST_F(DeepCopy, MakesNoDefinitionThatTheSourceNeverHad) {
         EXPECT_TRUE(SavedMembers(XmlPath::dom, document.Get()).ends_with(L"<DataDefinition/>"));
     }
     EXPECT_NE(Fetch(target, &IKPLDataDocument::get_DataDefinition), oldDefinition);
+}
+
+TEST(DeepCopyOfADocument, MakesNothingInItsSourceAndTheTablesOfANewOne) {
+    const auto tableOf = [](const ComPtr<IKPLDataDocument>& document, size_t index) {
+        return ItemAt(Fetch(document, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables, index);
+    };
+    const auto source = Create<IKPLDataDocument>(CLSID_DataDocument);
+    const auto tables = Fetch(Fetch(source, &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables);
+    for (const wchar_t* alias : {L"Orders", L"Customers"}) {
+        const auto table = Create<IKPLTable>(CLSID_Table);
+        Check(table->put_Alias(Bstr(alias).Get()));
+        Check(tables->Add(table.Get()));
+    }
+    const auto region = Column(L"Customers", L"Region");
+    Check(Fetch(tableOf(source, 1), &IKPLTable::get_DataFields)->Add(region.Get()));
+    const auto sorts = Fetch(Fetch(source, &IKPLDataDocument::get_DataDefinition), &Definition::get_Sorts);
+    const auto sort = Create<IKPLSort>(CLSID_Sort);
+    Check(sort->put_SortField(region.Get()));
+    Check(sorts->Add(sort.Get()));
+    const auto unreadTable =
+        LR"(<Name/><Description/><Alias>Orders</Alias><QualifiedName/><ConnectionInfo/>
+                                 <Fields/><Attributes/>)";
+
+    // Orders' fields were never read: a copy that finds a column elsewhere, or fails to find one there, leaves them so.
+    const Copy copy(source);
+    EXPECT_EQ(copy.SortField(0), copy.Column(L"Customers", L"Region"));
+    const auto loose = Create<IKPLSort>(CLSID_Sort);
+    Check(loose->put_SortField(Column(L"Orders", L"Amount").Get()));
+    Check(sorts->Add(loose.Get()));
+    EXPECT_HR(source->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE), TYPE_E_ELEMENTNOTFOUND);
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        EXPECT_EQ(SavedMembers(path, tableOf(source, 0).Get()), Members(unreadTable));
+    }
+
+    // A new document's copy reads the tables of its new database.
+    const auto fresh = Create<IKPLDataDocument>(CLSID_DataDocument);
+    Fetch(fresh, &IKPLDataDocument::get_DataDefinition);
+    const auto database = Fetch(Copy(fresh).document, &IKPLDataDocument::get_Database);
+    for (const XmlPath path : kBothPaths) {
+        SCOPED_TRACE(testing::PrintToString(path));
+        EXPECT_EQ(SavedMembers(path, database.Get()),
+                  Members(LR"(<Tables xsi:type="BrimvaleReports.Tables" version="2"/><TableLinks/><TableJoins/>)"));
+    }
 }
 
 TEST_F(DeepCopy, LeavesTheTargetItsOldDefinitionWhenItFails) {

@@ -1,0 +1,249 @@
+#include "uvel_util/lib/first_equal.h"
+
+#include <bit>
+
+#include "platform/com/bstr.h"
+#include "uvel_util/xplatlib/fetch.h"
+#include "uvel_util/xplatlib/lybstr_x.h"
+
+namespace tarnel::FieldUtil {
+namespace {
+
+/// Mixes the parts of a key one word at a time: a text's character costs one multiplication.
+class KeyMaker {
+public:
+    void Add(std::uint64_t value) noexcept { hash_ = (std::rotl(hash_, 23) ^ value) * 0x9E3779B97F4A7C15ULL; }
+
+    /// A text as its equality sees it: null and empty alike, case folded or kept. A text ends at its first NUL, as
+    /// every getter hands it out; carriage returns are left out where the equality skips them.
+    void AddText(const Bstr& text, bool folded, bool withoutReturns = false) noexcept {
+        for (const wchar_t character : text.View()) {
+            if (withoutReturns && character == L'\r') continue;
+            Add(folded ? LyBstr::FoldCase(character) : character);
+        }
+        Add(~std::uint64_t{0});  // Ends the text, which holds no such character.
+    }
+
+    std::uint64_t Key() const noexcept { return hash_ ^ (hash_ >> 31); }
+
+private:
+    std::uint64_t hash_ = 0;
+};
+
+/// A getter's value; false when it fails, whose error object is dropped: such a field has no key.
+template <class Object, class Value>
+bool Read(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(Value*), Value& value) noexcept {
+    if (SUCCEEDED((object.*get)(&value))) return true;
+    SetErrorInfo(0, nullptr);
+    return false;
+}
+
+template <class Object>
+bool ReadText(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(BSTR*), Bstr& text) noexcept {
+    return Read(object, get, *text.Put());
+}
+
+/// What the kind of `field` adds to its key; false when it has no key.
+bool AddOwnMembers(IKPLField& field, ZtFieldKindEnum kind, KeyMaker& key) {
+    Bstr text;
+    switch (kind) {
+    case ztFieldKindDBField: {
+        const auto column = QueryAs<IKPLDBField>(&field);
+        if (!column || !ReadText(*column, &IKPLDBField::get_TableAlias, text)) return false;
+        key.AddText(text, true);
+        return true;
+    }
+    case ztFieldKindFormulaField: {
+        const auto formula = QueryAs<IKPLFormulaField>(&field);
+        ZtFormulaSyntaxEnum syntax{};
+        if (!formula || !ReadText(*formula, &IKPLFormulaField::get_Text, text) ||
+            !Read(*formula, &IKPLFormulaField::get_Syntax, syntax)) {
+            return false;
+        }
+        key.AddText(text, false, true);
+        key.Add(static_cast<std::uint64_t>(syntax));
+        return true;
+    }
+    case ztFieldKindSummaryField:
+        // Summaries seldom have names; their formula form names their operation and fields. One that cannot make it
+        // has no key.
+        if (!ReadText(field, &IKPLField::get_FormulaForm, text) || text.IsNull()) return false;
+        key.AddText(text, true);
+        return true;
+    default: return true;
+    }
+}
+
+}  // namespace
+
+std::optional<EqualityKey> KeyOf(IKPLField& field) {
+    KeyMaker key;
+    ZtFieldKindEnum kind{};
+    ZtFieldValueTypeEnum type{};
+    long length = 0;
+    Bstr name;
+    Bstr description;
+    Bstr headingText;
+    if (!Read(field, &IKPLField::get_Kind, kind) || !ReadText(field, &IKPLField::get_Name, name) ||
+        !ReadText(field, &IKPLField::get_Description, description) || !Read(field, &IKPLField::get_Type, type) ||
+        !Read(field, &IKPLField::get_Length, length) || !ReadText(field, &IKPLField::get_HeadingText, headingText)) {
+        return std::nullopt;
+    }
+    key.Add(static_cast<std::uint64_t>(kind));
+    key.AddText(name, true);
+    key.AddText(description, false);
+    key.Add(static_cast<std::uint64_t>(type));
+    key.Add(static_cast<std::uint64_t>(length));
+    key.AddText(headingText, false);
+    if (!AddOwnMembers(field, kind, key)) return std::nullopt;
+    return key.Key();
+}
+
+std::optional<EqualityKey> KeyOf(IKPLGroup& group) {
+    ComPtr<IKPLField> field;
+    if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put())) return std::nullopt;
+    if (!field) return EqualityKey{0};
+    return KeyOf(*field);
+}
+
+long KeyTable::First(std::uint64_t key) const noexcept {
+    const Slot* slot = SlotOf(key);
+    return slot ? slot->first : -1;
+}
+
+bool KeyTable::Enter(std::uint64_t key, long entry, bool onlyFirst) {
+    if (2 * (used_ + 1) > slots_.size()) Grow();
+    if (next_.size() <= static_cast<std::size_t>(entry)) next_.resize(entry + 1, -1);
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t index = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+    while (slots_[index].first >= 0 && slots_[index].key != key) {
+        index = (index + 1) & mask;
+    }
+    Slot& slot = slots_[index];
+    if (slot.first < 0) {
+        slot = {key, entry, entry};
+        ++used_;
+        return true;
+    }
+    if (onlyFirst) return false;
+    next_[slot.last] = entry;
+    slot.last = entry;
+    return true;
+}
+
+long KeyTable::Next(long entry) const noexcept {
+    return static_cast<std::size_t>(entry) < next_.size() ? next_[entry] : -1;
+}
+
+void KeyTable::Reserve(std::size_t entries) {
+    next_.reserve(entries);
+    while (2 * entries > slots_.size()) {
+        Grow();
+    }
+}
+
+const KeyTable::Slot* KeyTable::SlotOf(std::uint64_t key) const noexcept {
+    if (slots_.empty()) return nullptr;
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t index = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+         slots_[index].first >= 0; index = (index + 1) & mask) {
+        if (slots_[index].key == key) return &slots_[index];
+    }
+    return nullptr;
+}
+
+void KeyTable::Grow() {
+    std::vector<Slot> old(std::max<std::size_t>(16, 2 * slots_.size()), Slot{0, -1, -1});
+    old.swap(slots_);
+    const std::size_t mask = slots_.size() - 1;
+    for (const Slot& slot : old) {
+        if (slot.first < 0) continue;
+        std::size_t index = static_cast<std::size_t>(slot.key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+        while (slots_[index].first >= 0) {
+            index = (index + 1) & mask;
+        }
+        slots_[index] = slot;
+    }
+}
+
+template <class Item>
+void FirstEqual<Item>::Enter(ComPtr<Item> item) {
+    const long entry = static_cast<long>(items_.size());
+    // An object entered twice is found at its first entry.
+    pointers_.Enter(std::bit_cast<std::uintptr_t>(item.Get()), entry, true);
+    items_.push_back(std::move(item));
+    if (identitiesMade_) {
+        identities_.Enter(std::bit_cast<std::uintptr_t>(QueryAs<IUnknown>(items_.back()).Get()), entry, true);
+    }
+    if (keysMade_) EnterKey(entry);
+}
+
+template <class Item>
+void FirstEqual<Item>::Reserve(std::size_t items) {
+    items_.reserve(items);
+    pointers_.Reserve(items);
+}
+
+template <class Item>
+long FirstEqual<Item>::Find(Item& object) {
+    if (const long entry = FindItself(object); entry >= 0) return entry;
+    return FindEqual(object);
+}
+
+template <class Item>
+long FirstEqual<Item>::FindItself(Item& object) {
+    if (const long entry = pointers_.First(std::bit_cast<std::uintptr_t>(&object)); entry >= 0) return entry;
+    // The same object may be reached through another pointer: its identity tells.
+    if (!identitiesMade_) {
+        identities_.Reserve(items_.size());
+        for (long entry = 0; entry < static_cast<long>(items_.size()); ++entry) {
+            identities_.Enter(std::bit_cast<std::uintptr_t>(QueryAs<IUnknown>(items_[entry]).Get()), entry, true);
+        }
+        identitiesMade_ = true;
+    }
+    const IUnknown* identity = QueryAs<IUnknown>(&object).Get();
+    return identity ? identities_.First(std::bit_cast<std::uintptr_t>(identity)) : -1;
+}
+
+template <class Item>
+long FirstEqual<Item>::FindEqual(Item& object) {
+    if (!keysMade_) {
+        keys_.Reserve(items_.size());
+        for (long entry = 0; entry < static_cast<long>(items_.size()); ++entry) {
+            EnterKey(entry);
+        }
+        keysMade_ = true;
+    }
+    const std::optional<EqualityKey> key = KeyOf(object);
+    if (!key) {
+        if (unkeyed_ == Unkeyed::onlyItself) return -1;
+        for (const long entry : unkeyedEntries_) {
+            if (IsMatch(object, *items_[entry])) return entry;
+        }
+        return -1;
+    }
+    for (long entry = keys_.First(*key); entry >= 0; entry = keys_.Next(entry)) {
+        if (IsMatch(object, *items_[entry])) return entry;
+    }
+    return -1;
+}
+
+template <class Item>
+void FirstEqual<Item>::EnterKey(long entry) {
+    if (const std::optional<EqualityKey> key = KeyOf(*items_[entry])) {
+        keys_.Enter(*key, entry);
+    } else {
+        unkeyedEntries_.push_back(entry);
+    }
+}
+
+template <class Item>
+bool FirstEqual<Item>::IsMatch(Item& object, Item& item) const {
+    if (!Fetch(object, &Item::Equals, &item)) return false;
+    return equality_ == Equality::oneWay || Fetch(item, &Item::Equals, &object);
+}
+
+template class FirstEqual<IKPLField>;
+template class FirstEqual<IKPLGroup>;
+
+}  // namespace tarnel::FieldUtil
