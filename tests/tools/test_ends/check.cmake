@@ -1,5 +1,6 @@
 # Checks that CTest passes a test under Wine only when its program ran to its end, since a program whose prefix's server
-# stops under it exits with 0 whatever it had done; and that every test of the build says how its end looks:
+# stops under it exits with 0 whatever it had done, and only when it exits with 0, also after its last line; and that
+# every test of the build says how its end looks:
 #   cmake -P check.cmake <build tree> <prefix> <waiting program>
 # The prefix is the check's own, since it stops its server. The waiting program's tests run through CTest with the
 # properties of a test program of the build.
@@ -46,18 +47,29 @@ foreach(index RANGE ${last})
     if(name STREQUAL "registrar")
         set(pass "${test_pass}")
         set(fail "${test_fail}")
+        # Its command, with the waiting program in the place of its own.
+        string(JSON words LENGTH "${json}" tests ${index} command)
+        math(EXPR last_word "${words} - 1")
+        set(command "")
+        foreach(at RANGE ${last_word})
+            string(JSON word GET "${json}" tests ${index} command ${at})
+            if(word MATCHES "registrar_test")
+                set(word "${program}")
+            endif()
+            string(APPEND command " [==[${word}]==]")
+        endforeach()
     endif()
     if(test_pass STREQUAL "" OR test_fail STREQUAL "")
         list(APPEND unended "${name}")
     endif()
 endforeach()
 
-# The waiting program's tests, with the properties of a test program of the build.
+# The waiting program's tests, run as a test program of the build is, with its properties.
 file(REMOVE_RECURSE "${scratch}")
 file(MAKE_DIRECTORY "${scratch}")
 set(tests "")
-foreach(test Passes Fails UntilTheServerStops)
-    string(APPEND tests "add_test(${test} wine [==[${program}]==] --gtest_brief=1 --gtest_filter=Waiting.${test})\n")
+foreach(test Passes Fails UntilTheServerStops FailsAfterItsEnd)
+    string(APPEND tests "add_test(${test}${command} --gtest_filter=Waiting.${test})\n")
     string(APPEND tests "set_tests_properties(${test} PROPERTIES TIMEOUT 120 WORKING_DIRECTORY [==[${scratch}]==]")
     if(NOT pass STREQUAL "")
         string(APPEND tests " PASS_REGULAR_EXPRESSION [==[${pass}]==]")
@@ -91,6 +103,7 @@ endfunction()
 
 expect(Passes passes)
 expect(Fails fails)
+expect(FailsAfterItsEnd fails)
 # The waiting test makes a file in its working directory before it waits. (No semicolons: the command is a list.)
 expect(UntilTheServerStops fails
     COMMAND sh -c "for i in $(seq 600)\n do [ -e \"$0\" ] && exec wineserver -k\n sleep 0.1\n done" "${scratch}/waiting")
@@ -101,4 +114,4 @@ if(unended)
     list(JOIN unended ", " unended)
     message(FATAL_ERROR "these tests pass whatever their output, so also when their program is cut short: ${unended}")
 endif()
-message("CTest passed only the test that ran to its end, and every test of the build says how its end looks.")
+message("CTest passed only the test that ran to its end and exited with 0, and every test of the build says how its end looks.")
