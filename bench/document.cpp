@@ -184,6 +184,18 @@ Document GenerateNamesakes(int formulas) {
     return report.Document();
 }
 
+/// So many formula fields of one name and text, shown and sorted on, each told apart only by the value of an attribute.
+Document GenerateAttributedNamesakes(int formulas) {
+    examples::ReportBuilder report(L"Namesakes");
+    for (int number = 0; number < formulas; ++number) {
+        const auto formula = report.AddFormula(L"Formula", ztFieldValueTypeInt32sField, L"1");
+        Check(Fetch(formula, &IKPLField::get_Attributes)->put_Item(Bstr(L"Number").Get(), Variant(long{number})));
+        report.Show(formula);
+        report.SortBy(formula, ztSortDirectionAscendingOrder);
+    }
+    return report.Document();
+}
+
 /// A group on every column, each with a sum of that column over it.
 Document GenerateGroups(int groups) {
     examples::ReportBuilder report(L"Groups");
@@ -211,6 +223,10 @@ const Figure kCloneLoadedOverBuilt("document: deep Clone after a stream load / a
 
 const Figure kCloneNamesakes("document: deep Clone, 1,000 / 100 formula fields of one name after a stream load", 13,
                              [] { return CompareClones(GenerateNamesakes, 1'000, true); });
+
+const Figure kCloneAttributedNamesakes(
+    "document: deep Clone, 4,000 / 400 formula fields told apart by an attribute after a stream load", 13,
+    [] { return CompareClones(GenerateAttributedNamesakes, 4'000, true); });
 
 const Figure kCloneGroups("document: deep Clone, 10,000 / 1,000 groups with a summary each, as built", 13,
                           [] { return CompareClones(GenerateGroups, 10'000, false); });

@@ -3,8 +3,10 @@
 #include <bit>
 
 #include "platform/com/bstr.h"
+#include "platform/com/variant.h"
 #include "uvel_util/xplatlib/fetch.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
+#include "uvel_util/xplatlib/variantutil_x.h"
 
 namespace tarnel::FieldUtil {
 namespace {
@@ -104,6 +106,51 @@ std::optional<EqualityKey> KeyOf(IKPLGroup& group) {
     if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put())) return std::nullopt;
     if (!field) return EqualityKey{0};
     return KeyOf(*field);
+}
+
+namespace {
+
+/// A key and a fine key as one.
+EqualityKey MixedKey(EqualityKey key, EqualityKey fineKey) noexcept {
+    KeyMaker mixed;
+    mixed.Add(key);
+    mixed.Add(fineKey);
+    return mixed.Key();
+}
+
+}  // namespace
+
+std::optional<EqualityKey> FineKeyOf(IKPLField& field) {
+    ComPtr<IKPLPropertyBag> attributes;
+    long count = 0;
+    ComPtr<IKPLStrings> keys;
+    if (!Read(field, &IKPLField::get_Attributes, *attributes.Put()) || !attributes ||
+        !Read(*attributes, &IKPLPropertyBag::get_Count, count) ||
+        !Read(*attributes, &IKPLPropertyBag::get_PropertyIDs, *keys.Put()) || !keys) {
+        return std::nullopt;
+    }
+    // Bags are equal whatever the order of their properties, whose keys match without regard to case.
+    EqualityKey sum = static_cast<EqualityKey>(count);
+    for (long index = 0; index < count; ++index) {
+        Bstr name;
+        Variant value;
+        if (FAILED(keys->get_Item(index, name.Put())) || FAILED(attributes->get_Item(name.Get(), value.Put()))) {
+            SetErrorInfo(0, nullptr);
+            return std::nullopt;
+        }
+        KeyMaker property;
+        property.AddText(name, true);
+        property.Add(VariantUtil::HashOfVariant(value));
+        sum += property.Key();
+    }
+    return sum;
+}
+
+std::optional<EqualityKey> FineKeyOf(IKPLGroup& group) {
+    ComPtr<IKPLField> field;
+    if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put())) return std::nullopt;
+    if (!field) return EqualityKey{0};
+    return FineKeyOf(*field);
 }
 
 long KeyTable::First(std::uint64_t key) const noexcept {
@@ -214,24 +261,67 @@ long FirstEqual<Item>::FindEqual(Item& object) {
         }
         keysMade_ = true;
     }
+    const auto keyed = [&](long entry) { return keys_.Next(entry); };
     const std::optional<EqualityKey> key = KeyOf(object);
     if (!key) {
-        if (unkeyed_ == Unkeyed::onlyItself) return -1;
-        for (const long entry : unkeyedEntries_) {
-            if (IsMatch(object, *items_[entry])) return entry;
-        }
-        return -1;
+        if (unkeyed_ == Unkeyed::onlyItself || unkeyedEntries_.empty()) return -1;
+        std::size_t place = 0;
+        return FirstMatch(object, unkeyedEntries_.front(), [&](long) {
+            return ++place < unkeyedEntries_.size() ? unkeyedEntries_[place] : -1;
+        });
     }
-    for (long entry = keys_.First(*key); entry >= 0; entry = keys_.Next(entry)) {
+    const long first = keys_.First(*key);
+    if (first < 0 || keys_.Next(first) < 0) return FirstMatch(object, first, keyed);
+    // Among namesakes, only those whose fine keys agree can be equal; they keep their order.
+    const std::optional<EqualityKey> fineKey = FineKeyOf(object);
+    if (!fineKey || !IsSplit(*key)) return FirstMatch(object, first, keyed);
+    return FirstMatch(object, fineKeys_.First(MixedKey(*key, *fineKey)), [&](long entry) {
+        return fineKeys_.Next(entry);
+    });
+}
+
+template <class Item>
+long FirstEqual<Item>::FirstMatch(Item& object, long entry, const auto& next) const {
+    for (; entry >= 0; entry = next(entry)) {
         if (IsMatch(object, *items_[entry])) return entry;
     }
     return -1;
 }
 
 template <class Item>
+bool FirstEqual<Item>::IsSplit(EqualityKey key) {
+    const auto [found, isNew] = split_.try_emplace(key, false);
+    if (!isNew) return found->second;
+    std::vector<std::pair<long, EqualityKey>> fineKeys;
+    for (long entry = keys_.First(key); entry >= 0; entry = keys_.Next(entry)) {
+        const std::optional<EqualityKey> fineKey = FineKeyOf(*items_[entry]);
+        if (!fineKey) return false;
+        fineKeys.emplace_back(entry, *fineKey);
+    }
+    for (const auto& [entry, fineKey] : fineKeys) {
+        fineKeys_.Enter(MixedKey(key, fineKey), entry);
+    }
+    found->second = true;
+    return true;
+}
+
+template <class Item>
+void FirstEqual<Item>::EnterFineKey(EqualityKey key, long entry) {
+    const auto found = split_.find(key);
+    if (found == split_.end() || !found->second) return;
+    if (const std::optional<EqualityKey> fineKey = FineKeyOf(*items_[entry])) {
+        fineKeys_.Enter(MixedKey(key, *fineKey), entry);
+    } else {
+        // Left out, it would be passed over: the key goes back to comparing all of its entries.
+        found->second = false;
+    }
+}
+
+template <class Item>
 void FirstEqual<Item>::EnterKey(long entry) {
     if (const std::optional<EqualityKey> key = KeyOf(*items_[entry])) {
         keys_.Enter(*key, entry);
+        EnterFineKey(*key, entry);
     } else {
         unkeyedEntries_.push_back(entry);
     }

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/com/com_ptr.h"
@@ -25,6 +26,12 @@ using EqualityKey = std::uint64_t;
 std::optional<EqualityKey> KeyOf(IKPLField& field);
 /// The key of the condition field, or of none.
 std::optional<EqualityKey> KeyOf(IKPLGroup& group);
+
+/// What Equals compares beyond the key, for objects that share one: a field's Attributes, a group's condition field's.
+/// Reading them makes Attributes that were not made, as comparing does, so it is read only of an object that is about
+/// to be compared. None when they cannot be read.
+std::optional<EqualityKey> FineKeyOf(IKPLField& field);
+std::optional<EqualityKey> FineKeyOf(IKPLGroup& group);
 
 /// A table from keys to the entries that have them, in the order in which they were entered, each key kept once.
 class KeyTable {
@@ -87,6 +94,12 @@ private:
     long FindItself(Item& object);
     long FindEqual(Item& object);
     void EnterKey(long entry);
+    /// The first of the entries from `entry` on, as `next` gives them, that matches `object`; -1 for none.
+    long FirstMatch(Item& object, long entry, const auto& next) const;
+    /// Whether the entries of `key` are entered by their fine keys too, which the first search that compares among them
+    /// decides: they are when every one of them can give one.
+    bool IsSplit(EqualityKey key);
+    void EnterFineKey(EqualityKey key, long entry);
     bool IsMatch(Item& object, Item& item) const;
 
     Equality equality_;
@@ -98,6 +111,9 @@ private:
     bool keysMade_ = false;
     KeyTable keys_;
     std::vector<long> unkeyedEntries_;
+    // Entries under their key mixed with their fine key, for the keys that are split.
+    std::unordered_map<EqualityKey, bool> split_;
+    KeyTable fineKeys_;
 };
 
 extern template class FirstEqual<IKPLField>;

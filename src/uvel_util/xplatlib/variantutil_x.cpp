@@ -2,6 +2,7 @@
 #include "uvel_util/xplatlib/variantutil_x.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -152,6 +153,40 @@ bool CompareVariants(const VARIANT& first, const VARIANT& second) {
     double x = 0;
     double y = 0;
     return SUCCEEDED(NumberOf(a, x)) && SUCCEEDED(NumberOf(b, y)) && x == y;
+}
+
+std::uint64_t HashOfVariant(const VARIANT& value) noexcept {
+    const VARIANT plain = DereferenceVariant(value);
+    std::uint64_t hash = 0;
+    const auto add = [&hash](std::uint64_t part) { hash = (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15ULL; };
+    const auto addBytes = [&](std::span<const BYTE> bytes) {
+        for (const BYTE byte : bytes) add(byte);
+    };
+    if (IsObject(plain)) return 1;  // Objects compare by their own Equals, or by identity.
+
+    double number = 0;
+    if (IsNumericType(plain.vt) && SUCCEEDED(NumberOf(plain, number))) {
+        add(VT_R8);
+        add(std::bit_cast<std::uint64_t>(number == 0 ? 0.0 : number));
+        return hash;
+    }
+    add(plain.vt);
+    switch (plain.vt) {
+    case VT_EMPTY:
+    case VT_NULL: break;
+    case VT_DATE: add(std::bit_cast<std::uint64_t>(plain.date == 0 ? 0.0 : plain.date)); break;
+    case VT_BSTR:
+        add(plain.bstrVal != nullptr);
+        if (plain.bstrVal) {
+            for (const wchar_t character : TextOf(plain.bstrVal)) add(character);
+        }
+        break;
+    case VT_DECIMAL: addBytes({reinterpret_cast<const BYTE*>(&plain.decVal), sizeof(DECIMAL)}); break;
+    case VT_ARRAY | VT_UI1: addBytes(BytesOf(plain.parray)); break;
+    default:
+        if (!(plain.vt & VT_ARRAY)) addBytes({reinterpret_cast<const BYTE*>(&plain.llVal), SizeInUnion(plain.vt)});
+    }
+    return hash;
 }
 
 HRESULT GetLong(const VARIANT& value, long& result) {

@@ -2,6 +2,8 @@
 // unless it says otherwise. Exhausted memory is thrown.
 #pragma once
 
+#include <cstdint>
+
 #include <string>
 #include <string_view>
 
@@ -49,6 +51,10 @@ bool QueryInterfaceFromVariant(const VARIANT& value, ComPtr<Interface>& object) 
 /// equal only bit for bit (1.0 and 1 differ), and a null string differs from an empty one. The library's objects
 /// compare by Equals, others by identity. Raises E_FAIL for objects that are nested too deeply.
 bool CompareVariants(const VARIANT& first, const VARIANT& second);
+
+/// A hash of the value that CompareVariants agrees with: values that it finds equal have the same hash. Numbers hash
+/// as the doubles that they compare as, and every object alike.
+std::uint64_t HashOfVariant(const VARIANT& value) noexcept;
 
 /// Convert a numeric type, a boolean, a neutral text, VT_EMPTY or VT_NULL (both 0). Any other type gives
 /// DISP_E_TYPEMISMATCH, a null string E_POINTER, a text that does not convert E_FAIL and a value out of range
