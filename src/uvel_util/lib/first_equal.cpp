@@ -266,18 +266,16 @@ long FirstEqual<Item>::FindEqual(Item& object) {
     if (!key) {
         if (unkeyed_ == Unkeyed::onlyItself || unkeyedEntries_.empty()) return -1;
         std::size_t place = 0;
-        return FirstMatch(object, unkeyedEntries_.front(), [&](long) {
-            return ++place < unkeyedEntries_.size() ? unkeyedEntries_[place] : -1;
-        });
+        return FirstMatch(object, unkeyedEntries_.front(),
+                          [&](long) { return ++place < unkeyedEntries_.size() ? unkeyedEntries_[place] : -1; });
     }
     const long first = keys_.First(*key);
     if (first < 0 || keys_.Next(first) < 0) return FirstMatch(object, first, keyed);
     // Among namesakes, only those whose fine keys agree can be equal; they keep their order.
     const std::optional<EqualityKey> fineKey = FineKeyOf(object);
     if (!fineKey || !IsSplit(*key)) return FirstMatch(object, first, keyed);
-    return FirstMatch(object, fineKeys_.First(MixedKey(*key, *fineKey)), [&](long entry) {
-        return fineKeys_.Next(entry);
-    });
+    return FirstMatch(object, fineKeys_.First(MixedKey(*key, *fineKey)),
+                      [&](long entry) { return fineKeys_.Next(entry); });
 }
 
 template <class Item>

@@ -160,7 +160,8 @@ std::uint64_t HashOfVariant(const VARIANT& value) noexcept {
     std::uint64_t hash = 0;
     const auto add = [&hash](std::uint64_t part) { hash = (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15ULL; };
     const auto addBytes = [&](std::span<const BYTE> bytes) {
-        for (const BYTE byte : bytes) add(byte);
+        for (const BYTE byte : bytes)
+            add(byte);
     };
     if (IsObject(plain)) return 1;  // Objects compare by their own Equals, or by identity.
 
@@ -178,7 +179,8 @@ std::uint64_t HashOfVariant(const VARIANT& value) noexcept {
     case VT_BSTR:
         add(plain.bstrVal != nullptr);
         if (plain.bstrVal) {
-            for (const wchar_t character : TextOf(plain.bstrVal)) add(character);
+            for (const wchar_t character : TextOf(plain.bstrVal))
+                add(character);
         }
         break;
     case VT_DECIMAL: addBytes({reinterpret_cast<const BYTE*>(&plain.decVal), sizeof(DECIMAL)}); break;

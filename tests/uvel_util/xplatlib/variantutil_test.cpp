@@ -105,28 +105,66 @@ TEST(VariantUtil, HashesAlikeTheValuesThatItFindsEqual) {
     Variant negativeZero = Decimal(0, 0);
     negativeZero.decVal.sign = DECIMAL_NEG;
     const Variant values[] = {
-        Variant(), Variant::Zeroed(VT_NULL), Of(VT_I1, -1), Of(VT_UI1, -1), Of(VT_UI1, 7), Of(VT_I2, 7),
-        Of(VT_I2, 0x10007), Variant(7L), Variant(7.0), Of(VT_R4, 7), Decimal(70, 1), Decimal(7, 0), Variant(2.5),
-        Decimal(25, 1), Variant(0.0), Variant(-0.0), negativeZero, Variant(kNaN), Variant(true), Of(VT_BOOL, 1),
-        Variant(L"5"), Variant(5L), Variant(Bstr()), Variant(L""), Variant(L"abc"), Variant(L"ABC"),
-        Variant(Bstr(L"abc\0d"sv)), Of(VT_I8, 1LL << 40), Of(VT_I8, 1LL << 41), Of(VT_UI8, 1LL << 40),
-        Of(VT_CY, 70000), Of(VT_DATE, 7), Bytes("abc"), Bytes("abd"), Variant::FromUnknown(nullptr),
-        Variant::FromDispatch(nullptr), Of(VT_BYREF | VT_I4, &four.lVal), Variant(4.0),
+        Variant(),
+        Variant::Zeroed(VT_NULL),
+        Of(VT_I1, -1),
+        Of(VT_UI1, -1),
+        Of(VT_UI1, 7),
+        Of(VT_I2, 7),
+        Of(VT_I2, 0x10007),
+        Variant(7L),
+        Variant(7.0),
+        Of(VT_R4, 7),
+        Decimal(70, 1),
+        Decimal(7, 0),
+        Variant(2.5),
+        Decimal(25, 1),
+        Variant(0.0),
+        Variant(-0.0),
+        negativeZero,
+        Variant(kNaN),
+        Variant(true),
+        Of(VT_BOOL, 1),
+        Variant(L"5"),
+        Variant(5L),
+        Variant(Bstr()),
+        Variant(L""),
+        Variant(L"abc"),
+        Variant(L"ABC"),
+        Variant(Bstr(L"abc\0d"sv)),
+        Of(VT_I8, 1LL << 40),
+        Of(VT_I8, 1LL << 41),
+        Of(VT_UI8, 1LL << 40),
+        Of(VT_CY, 70000),
+        Of(VT_DATE, 7),
+        Bytes("abc"),
+        Bytes("abd"),
+        Variant::FromUnknown(nullptr),
+        Variant::FromDispatch(nullptr),
+        Of(VT_BYREF | VT_I4, &four.lVal),
+        Variant(4.0),
     };
     for (const Variant& a : values) {
         for (const Variant& b : values) {
             if (!CompareVariants(a, b)) continue;
-            EXPECT_EQ(HashOfVariant(a), HashOfVariant(b)) << testing::PrintToString(a) << " equals " << testing::PrintToString(b);
+            EXPECT_EQ(HashOfVariant(a), HashOfVariant(b))
+                << testing::PrintToString(a) << " equals " << testing::PrintToString(b);
         }
     }
     // And it tells values apart, or every value would be compared with every other.
     const std::pair<Variant, Variant> apart[] = {
-        {Variant(1L), Variant(2L)}, {Variant(L"abc"), Variant(L"ABC")}, {Variant(Bstr()), Variant(L"")},
-        {Variant(), Variant::Zeroed(VT_NULL)}, {Variant(5L), Variant(L"5")}, {Bytes("abc"), Bytes("abd")},
-        {Of(VT_I8, 1LL << 40), Of(VT_I8, 1LL << 41)}, {Variant(true), Of(VT_BOOL, 1)},
+        {Variant(1L), Variant(2L)},
+        {Variant(L"abc"), Variant(L"ABC")},
+        {Variant(Bstr()), Variant(L"")},
+        {Variant(), Variant::Zeroed(VT_NULL)},
+        {Variant(5L), Variant(L"5")},
+        {Bytes("abc"), Bytes("abd")},
+        {Of(VT_I8, 1LL << 40), Of(VT_I8, 1LL << 41)},
+        {Variant(true), Of(VT_BOOL, 1)},
     };
     for (const auto& [a, b] : apart) {
-        EXPECT_NE(HashOfVariant(a), HashOfVariant(b)) << testing::PrintToString(a) << " and " << testing::PrintToString(b);
+        EXPECT_NE(HashOfVariant(a), HashOfVariant(b))
+            << testing::PrintToString(a) << " and " << testing::PrintToString(b);
     }
 }
 
