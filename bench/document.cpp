@@ -210,6 +210,21 @@ Document GenerateGroups(int groups) {
     return report.Document();
 }
 
+/// So many groups on one column, each with a sum over it, told apart only by the name that their options give the
+/// values that they do not specify.
+Document GenerateGroupsOfOneColumn(int groups) {
+    examples::ReportBuilder report(L"Groups");
+    const auto field = report.AddColumn(report.AddTable(L"Table"), L"Column", ztFieldValueTypeInt32sField, 4);
+    for (int number = 0; number < groups; ++number) {
+        const auto group = report.GroupBy(field);
+        const auto options = Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions);
+        Check(options->put_UnspecifiedValuesName(Bstr(std::to_wstring(number)).Get()));
+        Check(group->put_Options(options.Get()));
+        report.AddSum(field, group);
+    }
+    return report.Document();
+}
+
 const Figure kCloneLoaded("document: deep Clone after a stream load, 100,000 / 10,000 fields", 13, [] {
     return CompareClones([](int tables) { return Generate(tables); }, kTablesBeyondTheCache, true);
 });
@@ -227,6 +242,10 @@ const Figure kCloneNamesakes("document: deep Clone, 1,000 / 100 formula fields o
 const Figure kCloneAttributedNamesakes(
     "document: deep Clone, 4,000 / 400 formula fields told apart by an attribute after a stream load", 13,
     [] { return CompareClones(GenerateAttributedNamesakes, 4'000, true); });
+
+const Figure kCloneGroupsOfOneColumn(
+    "document: deep Clone, 4,000 / 400 groups of one column told apart by their options after a stream load", 13,
+    [] { return CompareClones(GenerateGroupsOfOneColumn, 4'000, true); });
 
 const Figure kCloneGroups("document: deep Clone, 10,000 / 1,000 groups with a summary each, as built", 13,
                           [] { return CompareClones(GenerateGroups, 10'000, false); });

@@ -19,7 +19,7 @@ public:
     /// A text as its equality sees it: null and empty alike, case folded or kept. A text ends at its first NUL, as
     /// every getter hands it out; carriage returns are left out where the equality skips them.
     void AddText(const Bstr& text, bool folded, bool withoutReturns = false) noexcept {
-        for (const wchar_t character : text.View()) {
+        for (const wchar_t character : TextOf(text.Get())) {
             if (withoutReturns && character == L'\r') continue;
             Add(folded ? LyBstr::FoldCase(character) : character);
         }
@@ -148,9 +148,44 @@ std::optional<EqualityKey> FineKeyOf(IKPLField& field) {
 
 std::optional<EqualityKey> FineKeyOf(IKPLGroup& group) {
     ComPtr<IKPLField> field;
-    if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put())) return std::nullopt;
-    if (!field) return EqualityKey{0};
-    return FineKeyOf(*field);
+    ComPtr<IKPLGroupOptions> options;
+    if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put()) ||
+        !Read(group, &IKPLGroup::get_Options, *options.Put())) {
+        return std::nullopt;
+    }
+    KeyMaker key;
+    if (field) {
+        const std::optional<EqualityKey> fieldKey = FineKeyOf(*field);
+        if (!fieldKey) return std::nullopt;
+        key.Add(*fieldKey);
+    }
+    // The options' kind and what they hold but their filters.
+    if (!options) {
+        key.Add(0);
+    } else if (const auto dates = QueryAs<IKPLDateGroupOptions>(options)) {
+        ZtDateConditionEnum condition{};
+        if (!Read(*dates, &IKPLDateGroupOptions::get_DateCondition, condition)) return std::nullopt;
+        key.Add(1);
+        key.Add(static_cast<std::uint64_t>(condition));
+    } else if (const auto booleans = QueryAs<IKPLBooleanGroupOptions>(options)) {
+        ZtBooleanConditionEnum condition{};
+        if (!Read(*booleans, &IKPLBooleanGroupOptions::get_BooleanCondition, condition)) return std::nullopt;
+        key.Add(2);
+        key.Add(static_cast<std::uint64_t>(condition));
+    } else if (const auto specified = QueryAs<IKPLSpecifiedGroupOptions>(options)) {
+        Bstr name;
+        ZtUnspecifiedValuesTypeEnum type{};
+        if (!ReadText(*specified, &IKPLSpecifiedGroupOptions::get_UnspecifiedValuesName, name) ||
+            !Read(*specified, &IKPLSpecifiedGroupOptions::get_UnspecifiedValuesType, type)) {
+            return std::nullopt;
+        }
+        key.Add(3);
+        key.AddText(name, false);
+        key.Add(static_cast<std::uint64_t>(type));
+    } else {
+        key.Add(4);
+    }
+    return key.Key();
 }
 
 long KeyTable::First(std::uint64_t key) const noexcept {

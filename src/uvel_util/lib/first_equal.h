@@ -27,7 +27,8 @@ std::optional<EqualityKey> KeyOf(IKPLField& field);
 /// The key of the condition field, or of none.
 std::optional<EqualityKey> KeyOf(IKPLGroup& group);
 
-/// What Equals compares beyond the key, for objects that share one: a field's Attributes, a group's condition field's.
+/// What Equals compares beyond the key, for objects that share one: a field's Attributes; a group's condition field's,
+/// and the kind of its options with what they hold but their filters.
 /// Reading them makes Attributes that were not made, as comparing does, so it is read only of an object that is about
 /// to be compared. None when they cannot be read.
 std::optional<EqualityKey> FineKeyOf(IKPLField& field);
