@@ -95,13 +95,14 @@ HRESULT LoadDom(REFCLSID clsid, const std::wstring& input) {
 }
 
 /// Wine's SAX reader formats the text of a parse error into a buffer of 1,024 bytes on its own stack, and quotes in it
-/// the name or value where the damage is: a long one overruns the buffer. Inputs with a long stretch between tags can
-/// therefore reach the library on the DOM path alone.
+/// the name or value where the damage is, in UTF-8: a long one overruns the buffer, and crashes the parser with no
+/// handler of the library's to hear it. Inputs with a long stretch between tags can therefore reach the library on the
+/// DOM path alone. A stretch is measured in the bytes of its UTF-8, where a character takes up to three.
 bool OverrunsWinesSaxReader(std::wstring_view input) {
     constexpr std::size_t kLongestSafeStretch = 900;
     std::size_t stretch = 0;
     for (const wchar_t character : input) {
-        stretch = character == L'<' ? 0 : stretch + 1;
+        stretch = character == L'<' ? 0 : stretch + (character < 0x80 ? 1 : character < 0x800 ? 2 : 3);
         if (stretch > kLongestSafeStretch) return true;
     }
     return false;
