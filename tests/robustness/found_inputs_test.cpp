@@ -48,11 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A name of 800 characters that take 1,200 bytes in UTF-8 crashes Wine's SAX reader by itself, with no
         // handler of the library's: the streaming path leaves it out, as it does a longer one (seed 161803, input
         // 84401 of the streamed rowsets).
-        Case{InputKind::streamedRowset,
-             L"<b" + Repeated(L"\x5371"
-                              L"ecb",
-                              200),
-             S_FALSE},
+        Case{InputKind::streamedRowset, L"<b" + Repeated(L"\u5371ecb", 200), S_FALSE},
         // Deeper than any document that the library writes: refused before the stack runs out.
         Case{InputKind::domDocument, NestedTables(20000), E_FAIL},
         Case{InputKind::streamedDocument, NestedTables(20000), E_FAIL},
