@@ -240,12 +240,12 @@ const Figure kCloneNamesakes("document: deep Clone, 1,000 / 100 formula fields o
                              [] { return CompareClones(GenerateNamesakes, 1'000, true); });
 
 const Figure kCloneAttributedNamesakes(
-    "document: deep Clone, 4,000 / 400 formula fields told apart by an attribute after a stream load", 13,
-    [] { return CompareClones(GenerateAttributedNamesakes, 4'000, true); });
+    "document: deep Clone, 10,000 / 1,000 formula fields told apart by an attribute after a stream load", 13,
+    [] { return CompareClones(GenerateAttributedNamesakes, 10'000, true); });
 
 const Figure kCloneGroupsOfOneColumn(
-    "document: deep Clone, 4,000 / 400 groups of one column told apart by their options after a stream load", 13,
-    [] { return CompareClones(GenerateGroupsOfOneColumn, 4'000, true); });
+    "document: deep Clone, 10,000 / 1,000 groups of one column told apart by their options after a stream load", 13,
+    [] { return CompareClones(GenerateGroupsOfOneColumn, 10'000, true); });
 
 const Figure kCloneGroups("document: deep Clone, 10,000 / 1,000 groups with a summary each, as built", 13,
                           [] { return CompareClones(GenerateGroups, 10'000, false); });
