@@ -188,6 +188,10 @@ std::optional<EqualityKey> FineKeyOf(IKPLGroup& group) {
     return key.Key();
 }
 
+std::size_t KeyTable::Home(std::uint64_t key, std::size_t mask) noexcept {
+    return static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+}
+
 long KeyTable::First(std::uint64_t key) const noexcept {
     const Slot* slot = SlotOf(key);
     return slot ? slot->first : -1;
@@ -197,7 +201,7 @@ bool KeyTable::Enter(std::uint64_t key, long entry, bool onlyFirst) {
     if (2 * (used_ + 1) > slots_.size()) Grow();
     if (next_.size() <= static_cast<std::size_t>(entry)) next_.resize(entry + 1, -1);
     const std::size_t mask = slots_.size() - 1;
-    std::size_t index = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+    std::size_t index = Home(key, mask);
     while (slots_[index].first >= 0 && slots_[index].key != key) {
         index = (index + 1) & mask;
     }
@@ -227,8 +231,7 @@ void KeyTable::Reserve(std::size_t entries) {
 const KeyTable::Slot* KeyTable::SlotOf(std::uint64_t key) const noexcept {
     if (slots_.empty()) return nullptr;
     const std::size_t mask = slots_.size() - 1;
-    for (std::size_t index = static_cast<std::size_t>(key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
-         slots_[index].first >= 0; index = (index + 1) & mask) {
+    for (std::size_t index = Home(key, mask); slots_[index].first >= 0; index = (index + 1) & mask) {
         if (slots_[index].key == key) return &slots_[index];
     }
     return nullptr;
@@ -240,7 +243,7 @@ void KeyTable::Grow() {
     const std::size_t mask = slots_.size() - 1;
     for (const Slot& slot : old) {
         if (slot.first < 0) continue;
-        std::size_t index = static_cast<std::size_t>(slot.key * 0x9E3779B97F4A7C15ULL >> 32) & mask;
+        std::size_t index = Home(slot.key, mask);
         while (slots_[index].first >= 0) {
             index = (index + 1) & mask;
         }

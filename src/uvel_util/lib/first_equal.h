@@ -53,6 +53,8 @@ private:
         long last;
     };
 
+    /// The slot where the search for `key` begins.
+    static std::size_t Home(std::uint64_t key, std::size_t mask) noexcept;
     const Slot* SlotOf(std::uint64_t key) const noexcept;
     void Grow();
 
