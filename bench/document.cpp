@@ -210,15 +210,25 @@ Document GenerateGroups(int groups) {
     return report.Document();
 }
 
-/// So many groups on one column, each with a sum over it, told apart only by the name that their options give the
-/// values that they do not specify.
+/// So many groups on one column, each with a sum over it, told apart only by their specified options: every other one
+/// by the name that they give the values that they do not specify, the rest by the value of their filter.
 Document GenerateGroupsOfOneColumn(int groups) {
     examples::ReportBuilder report(L"Groups");
     const auto field = report.AddColumn(report.AddTable(L"Table"), L"Column", ztFieldValueTypeInt32sField, 4);
-    for (int number = 0; number < groups; ++number) {
+    for (long number = 0; number < groups; ++number) {
         const auto group = report.GroupBy(field);
         const auto options = Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions);
-        Check(options->put_UnspecifiedValuesName(Bstr(std::to_wstring(number)).Get()));
+        if (number % 2 == 0) {
+            Check(options->put_UnspecifiedValuesName(Bstr(std::to_wstring(number)).Get()));
+        } else {
+            const auto item = Create<IKPLFieldRangeFilterItem>(CLSID_FieldRangeFilterItem);
+            Check(item->put_RangeField(field.Get()));
+            Check(item->put_Operation(ztSelectionOperationEqual));
+            Check(Fetch(item, &IKPLFieldRangeFilterItem::get_Values)->Add(Variant(number)));
+            const auto filter = Create<IKPLFilter>(CLSID_Filter);
+            Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(item.Get()));
+            Check(Fetch(options, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters)->Add(filter.Get()));
+        }
         Check(group->put_Options(options.Get()));
         report.AddSum(field, group);
     }

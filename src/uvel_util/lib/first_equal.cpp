@@ -118,6 +118,126 @@ EqualityKey MixedKey(EqualityKey key, EqualityKey fineKey) noexcept {
     return mixed.Key();
 }
 
+/// Adds a collection's count and what `add` makes of each of its items, in their order, as its equality compares
+/// them; false when one cannot be read.
+template <class Item, class Collection>
+bool AddItems(Collection& collection, KeyMaker& key, bool (*add)(Item*, KeyMaker&)) {
+    long count = 0;
+    if (!Read(collection, &Collection::get_Count, count)) return false;
+    key.Add(static_cast<std::uint64_t>(count));
+    for (long index = 0; index < count; ++index) {
+        ComPtr<Item> item;
+        if (FAILED(collection.get_Item(index, item.Put()))) {
+            SetErrorInfo(0, nullptr);
+            return false;
+        }
+        if (!add(item.Get(), key)) return false;
+    }
+    return true;
+}
+
+/// A child collection read through its getter, which makes one that was not made, as comparing does.
+template <class Item, class Object, class Collection>
+bool AddChildItems(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(Collection**), KeyMaker& key,
+                   bool (*add)(Item*, KeyMaker&)) {
+    ComPtr<Collection> collection;
+    if (!Read(object, get, *collection.Put())) return false;
+    if (!collection) {
+        key.Add(0);
+        return true;
+    }
+    return AddItems(*collection, key, add);
+}
+
+/// A text that a getter gives, as AddText takes it; false when it cannot be read.
+template <class Object>
+bool AddTextOf(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(BSTR*), bool folded, KeyMaker& key) {
+    Bstr text;
+    if (!ReadText(object, get, text)) return false;
+    key.AddText(text, folded);
+    return true;
+}
+
+bool AddVariant(const Variant& value, KeyMaker& key) noexcept {
+    key.Add(VariantUtil::HashOfVariant(value));
+    return true;
+}
+
+/// A value of a filter item: its kind and what it holds. A kind that it does not know adds only that it is one.
+bool AddValue(IKPLValue* value, KeyMaker& key) {
+    Variant begin;
+    Variant end;
+    if (!value) {
+        key.Add(0);
+    } else if (const auto constant = QueryAs<IKPLConstantValue>(value)) {
+        key.Add(1);
+        return Read(*constant, &IKPLConstantValue::get_Value, *begin.Put()) && AddVariant(begin, key);
+    } else if (const auto discrete = QueryAs<IKPLParameterFieldDiscreteValue>(value)) {
+        key.Add(2);
+        return Read(*discrete, &IKPLParameterFieldDiscreteValue::get_Value, *begin.Put()) && AddVariant(begin, key);
+    } else if (const auto range = QueryAs<IKPLParameterFieldRangeValue>(value)) {
+        using I = IKPLParameterFieldRangeValue;
+        ZtRangeValueBoundTypeEnum lower{};
+        ZtRangeValueBoundTypeEnum upper{};
+        if (!Read(*range, &I::get_LowerBoundType, lower) || !Read(*range, &I::get_UpperBoundType, upper) ||
+            !Read(*range, &I::get_BeginValue, *begin.Put()) || !Read(*range, &I::get_EndValue, *end.Put())) {
+            return false;
+        }
+        key.Add(3);
+        key.Add(static_cast<std::uint64_t>(lower));
+        key.Add(static_cast<std::uint64_t>(upper));
+        return AddVariant(begin, key) && AddVariant(end, key);
+    } else if (const auto expression = QueryAs<IKPLExpressionValue>(value)) {
+        key.Add(4);
+        return AddTextOf(*expression, &IKPLExpressionValue::get_Expression, false, key);
+    } else {
+        key.Add(5);
+    }
+    return true;
+}
+
+/// An item of a filter: an operator, whose word matches without regard to case, or a field's range, whose field adds
+/// its key.
+bool AddFilterItem(IKPLFilterItem* item, KeyMaker& key) {
+    if (!item) {
+        key.Add(0);
+    } else if (const auto word = QueryAs<IKPLOperatorFilterItem>(item)) {
+        key.Add(1);
+        return AddTextOf(*word, &IKPLOperatorFilterItem::get_Operator, true, key);
+    } else if (const auto range = QueryAs<IKPLFieldRangeFilterItem>(item)) {
+        using I = IKPLFieldRangeFilterItem;
+        ComPtr<IKPLField> field;
+        VARIANT_BOOL inclusive{};
+        ZtSelectionOperationEnum operation{};
+        if (!Read(*range, &I::get_RangeField, *field.Put()) || !Read(*range, &I::get_Inclusive, inclusive) ||
+            !Read(*range, &I::get_Operation, operation)) {
+            return false;
+        }
+        std::optional<EqualityKey> fieldKey = EqualityKey{0};
+        if (field) fieldKey = KeyOf(*field);
+        if (!fieldKey) return false;
+        key.Add(2);
+        key.Add(*fieldKey);
+        key.Add(inclusive != VARIANT_FALSE);
+        key.Add(static_cast<std::uint64_t>(operation));
+        return AddChildItems(*range, &I::get_Values, key, AddValue);
+    } else {
+        key.Add(3);
+    }
+    return true;
+}
+
+bool AddFilter(IKPLFilter* filter, KeyMaker& key) {
+    if (!filter) {
+        key.Add(0);
+        return true;
+    }
+    key.Add(1);
+    return AddTextOf(*filter, &IKPLFilter::get_Name, false, key) &&
+           AddTextOf(*filter, &IKPLFilter::get_FreeEditingText, false, key) &&
+           AddChildItems(*filter, &IKPLFilter::get_FilterItems, key, AddFilterItem);
+}
+
 }  // namespace
 
 std::optional<EqualityKey> FineKeyOf(IKPLField& field) {
@@ -159,7 +279,7 @@ std::optional<EqualityKey> FineKeyOf(IKPLGroup& group) {
         if (!fieldKey) return std::nullopt;
         key.Add(*fieldKey);
     }
-    // The options' kind and what they hold but their filters.
+    // The options' kind and what they hold.
     if (!options) {
         key.Add(0);
     } else if (const auto dates = QueryAs<IKPLDateGroupOptions>(options)) {
@@ -182,6 +302,9 @@ std::optional<EqualityKey> FineKeyOf(IKPLGroup& group) {
         key.Add(3);
         key.AddText(name, false);
         key.Add(static_cast<std::uint64_t>(type));
+        if (!AddChildItems(*specified, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters, key, AddFilter)) {
+            return std::nullopt;
+        }
     } else {
         key.Add(4);
     }

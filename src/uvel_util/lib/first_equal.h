@@ -28,9 +28,9 @@ std::optional<EqualityKey> KeyOf(IKPLField& field);
 std::optional<EqualityKey> KeyOf(IKPLGroup& group);
 
 /// What Equals compares beyond the key, for objects that share one: a field's Attributes; a group's condition field's,
-/// and the kind of its options with what they hold but their filters.
-/// Reading them makes Attributes that were not made, as comparing does, so it is read only of an object that is about
-/// to be compared. None when they cannot be read.
+/// and the kind of its options with what they hold, down to the values of their filters' items.
+/// Reading them makes Attributes, and collections of filters, items and values, that were not made, as comparing does,
+/// so it is read only of an object that is about to be compared. None when they cannot be read.
 std::optional<EqualityKey> FineKeyOf(IKPLField& field);
 std::optional<EqualityKey> FineKeyOf(IKPLGroup& group);
 

@@ -1,7 +1,9 @@
 // The deep copy of a data document. Objects are compared by identity here: an equal one is not good enough.
 
 #include <array>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "examples/report_builder.h"
 #include "examples/sales_report.h"
@@ -266,6 +268,75 @@ TEST_F(DeepCopy, BindsEachReferenceToTheFirstEqualOneAmongManyThatShareTheirName
         const int firstEqual = number - number % 2;
         EXPECT_EQ(loaded.SortField(number), formulaAt(loaded, firstEqual));
         EXPECT_EQ(Follow(loaded.Result(number), &IKPLSummaryField::get_Group), loaded.Group(firstEqual));
+    }
+}
+
+TEST_F(DeepCopy, BindsEachGroupToTheFirstEqualOneAmongThoseThatOnlyTheirFiltersTellApart) {
+    const auto range = [&](const Variant& value, bool inclusive = false) {
+        auto item = Create<IKPLFieldRangeFilterItem>(CLSID_FieldRangeFilterItem);
+        Check(item->put_RangeField(amount.Get()));
+        Check(item->put_Operation(ztSelectionOperationEqual));
+        Check(item->put_Inclusive(ToVariantBool(inclusive)));
+        Check(Fetch(item, &IKPLFieldRangeFilterItem::get_Values)->Add(value));
+        return ComPtr<IKPLFilterItem>(item);
+    };
+    const auto word = [](const wchar_t* text) {
+        auto item = Create<IKPLOperatorFilterItem>(CLSID_OperatorFilterItem);
+        Check(item->put_Operator(Bstr(text).Get()));
+        return ComPtr<IKPLFilterItem>(item);
+    };
+    const auto filter = [](const wchar_t* name, std::initializer_list<ComPtr<IKPLFilterItem>> items) {
+        auto made = Create<IKPLFilter>(CLSID_Filter);
+        Check(made->put_Name(Bstr(name).Get()));
+        for (const auto& item : items) {
+            Check(Fetch(made, &IKPLFilter::get_FilterItems)->Add(item.Get()));
+        }
+        return made;
+    };
+    using Filters = std::vector<ComPtr<IKPLFilter>>;
+    // Each shape of filters in two forms that are equal: a value as a whole number or as a double, an operator in
+    // either case. Any two shapes differ.
+    const std::vector<std::function<Filters(bool)>> shapes = {
+        [&](bool) { return Filters{}; },
+        [&](bool second) { return Filters{filter(L"One", {range(second ? Variant(1.0) : Variant(1L))})}; },
+        [&](bool second) { return Filters{filter(L"One", {range(second ? Variant(2.0) : Variant(2L))})}; },
+        [&](bool) { return Filters{filter(L"One", {range(Variant(1L), true)})}; },
+        [&](bool) { return Filters{filter(L"Two", {range(Variant(1L))})}; },
+        [&](bool second) {
+            return Filters{filter(L"One", {range(Variant(1L)), word(second ? L"AND" : L"and"), range(Variant(2L))})};
+        },
+        [&](bool) {
+            return Filters{filter(L"One", {range(Variant(1L)), word(L"or"), range(Variant(2L))})};
+        },
+        [&](bool) {
+            return Filters{nullptr, filter(L"One", {range(Variant(1L))})};
+        },
+    };
+    std::vector<ComPtr<IKPLGroup>> groups;
+    for (size_t number = 0; number < 2 * shapes.size(); ++number) {
+        const auto filters = Create<IKPLFilters>(CLSID_Filters);
+        for (const auto& each : shapes[number / 2](number % 2 == 1)) {
+            Check(filters->Add(each.Get()));
+        }
+        const auto options = Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions);
+        Check(options->put_SpecifiedValueFilters(filters.Get()));
+        groups.push_back(report.GroupBy(date));
+        Check(groups.back()->put_Options(options.Get()));
+        report.AddSum(amount, groups.back());
+    }
+    for (size_t number = 0; number < groups.size(); ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_TRUE(Equal(groups[number], groups[number ^ 1]));
+        if (number >= 2) {
+            EXPECT_FALSE(Equal(groups[number], groups[number - 2]));
+        }
+    }
+
+    // A stream loads each summary's group apart, as an object that equals two of the document's.
+    const Copy loaded(StreamLoaded(report.Document()));
+    for (size_t number = 0; number < groups.size(); ++number) {
+        SCOPED_TRACE(number);
+        EXPECT_EQ(Follow(loaded.Result(number), &IKPLSummaryField::get_Group), loaded.Group(number - number % 2));
     }
 }
 
