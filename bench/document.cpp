@@ -221,12 +221,9 @@ Document GenerateGroupsOfOneColumn(int groups) {
         if (number % 2 == 0) {
             Check(options->put_UnspecifiedValuesName(Bstr(std::to_wstring(number)).Get()));
         } else {
-            const auto item = Create<IKPLFieldRangeFilterItem>(CLSID_FieldRangeFilterItem);
-            Check(item->put_RangeField(field.Get()));
-            Check(item->put_Operation(ztSelectionOperationEqual));
-            Check(Fetch(item, &IKPLFieldRangeFilterItem::get_Values)->Add(Variant(number)));
             const auto filter = Create<IKPLFilter>(CLSID_Filter);
-            Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(item.Get()));
+            const auto condition = report.Condition(field, ztSelectionOperationEqual, {Variant(number)});
+            Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(condition.Get()));
             Check(Fetch(options, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters)->Add(filter.Get()));
         }
         Check(group->put_Options(options.Get()));

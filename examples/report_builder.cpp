@@ -111,13 +111,18 @@ void ReportBuilder::Select(const Field& field, ZtSelectionOperationEnum operatio
         Check(items->Add(conjunction.Get()));
     }
 
-    const auto condition = Create<IKPLFieldRangeFilterItem>(L"FieldRangeFilterItem");
+    Check(items->Add(Condition(field, operation, values).Get()));
+}
+
+ComPtr<IKPLFieldRangeFilterItem> ReportBuilder::Condition(const Field& field, ZtSelectionOperationEnum operation,
+                                                          std::initializer_list<Variant> values) {
+    auto condition = Create<IKPLFieldRangeFilterItem>(L"FieldRangeFilterItem");
     Check(condition->put_RangeField(field.Get()));
     Check(condition->put_Operation(operation));
     for (const Variant& value : values) {
         Check(Fetch(condition, &IKPLFieldRangeFilterItem::get_Values)->Add(value));
     }
-    Check(items->Add(condition.Get()));
+    return condition;
 }
 
 Variant ReportBuilder::ValueOf(const Field& field) {

@@ -38,6 +38,9 @@ public:
     void SortBy(const Field& field, ZtSortDirectionEnum direction);
     /// Adds a condition to the record filter, joined by AND. Each value is a constant or a value object.
     void Select(const Field& field, ZtSelectionOperationEnum operation, std::initializer_list<Variant> values);
+    /// A condition on the field, as Select adds it, for a filter of one's own.
+    ComPtr<IKPLFieldRangeFilterItem> Condition(const Field& field, ZtSelectionOperationEnum operation,
+                                               std::initializer_list<Variant> values);
     /// What stands in a condition for the value of a parameter or a formula.
     Variant ValueOf(const Field& field);
 

@@ -29,7 +29,7 @@ struct MeantDifference {
 constexpr const char* kCopyMakesMembers =
     "a deep copy reads every collection and filter of its source's definition and of its groups' options, which makes "
     "those that were not made, and compares a reference with the fields it may stand for, reading their Attributes, "
-    "which makes them";
+    "and with the groups it may stand for, reading their options' filters down to their values, which makes them";
 
 constexpr const char* kDecimalsHeldExactly =
     "a decimal text whose number a decimal holds exactly loads as that number, its trailing zeros beyond 28 places "

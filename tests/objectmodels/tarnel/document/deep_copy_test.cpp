@@ -273,11 +273,8 @@ TEST_F(DeepCopy, BindsEachReferenceToTheFirstEqualOneAmongManyThatShareTheirName
 
 TEST_F(DeepCopy, BindsEachGroupToTheFirstEqualOneAmongThoseThatOnlyTheirFiltersTellApart) {
     const auto range = [&](const Variant& value, bool inclusive = false) {
-        auto item = Create<IKPLFieldRangeFilterItem>(CLSID_FieldRangeFilterItem);
-        Check(item->put_RangeField(amount.Get()));
-        Check(item->put_Operation(ztSelectionOperationEqual));
+        const auto item = report.Condition(amount, ztSelectionOperationEqual, {value});
         Check(item->put_Inclusive(ToVariantBool(inclusive)));
-        Check(Fetch(item, &IKPLFieldRangeFilterItem::get_Values)->Add(value));
         return ComPtr<IKPLFilterItem>(item);
     };
     const auto word = [](const wchar_t* text) {
