@@ -45,9 +45,15 @@ std::optional<long> ReadNumberAttribute(const Element& element, const Bstr& name
     return TextToValue(text.View(), VT_I4).lVal;
 }
 
+/// A context that fails to answer a lookup has found nothing, unless memory ran out: then the object that it holds
+/// would be loaded anew from an element that may hold only its id, and come out empty.
+void RaiseIfOutOfMemory(HRESULT answer) {
+    if (answer == E_OUTOFMEMORY) LyError::ThrowCode(answer);
+}
+
 ComPtr<ISPersistXml> FindByIdentity(const Context& context, std::optional<long> id) {
     ComPtr<IUnknown> found;
-    if (id) context.AsGiven()->LookupObject(*id, found.Put());
+    if (id) RaiseIfOutOfMemory(context.AsGiven()->LookupObject(*id, found.Put()));
     return QueryAs<ISPersistXml>(found);
 }
 
@@ -55,7 +61,7 @@ ComPtr<ISPersistXml> FindByContent(const Element& element) {
     ISPersistXmlContext* context = element.GetContext().Queried();
     const std::optional<long> contentId = context ? ReadNumberAttribute(element, kContentIdAttribute) : std::nullopt;
     ComPtr<IUnknown> found;
-    if (contentId) context->GetContent(*contentId, found.Put());
+    if (contentId) RaiseIfOutOfMemory(context->GetContent(*contentId, found.Put()));
     return QueryAs<ISPersistXml>(found);
 }
 

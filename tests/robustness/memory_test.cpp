@@ -5,6 +5,7 @@
 
 #include <functional>
 
+#include "examples/report_builder.h"
 #include "host/persistence.h"
 #include "tests/robustness/samples.h"
 #include "tests/support/allocations.h"
@@ -143,6 +144,28 @@ protected:
 
 TEST_F(ExhaustedMemory, FailsTheExampleDocumentsOperationsCleanly) {
     StarveCommonOperations([] { return Require<IKPLObject>(SampleDocument().Get()); });
+}
+
+TEST_F(ExhaustedMemory, FailsTheOperationsOfGroupsThatOnlyTheirFiltersTellApartCleanly) {
+    // Loaded from a stream, each summary's group is an object of its own, which a copy looks for among the groups of
+    // its field by the filters of its options, down to their values.
+    StarveCommonOperations([] {
+        examples::ReportBuilder report(L"Groups");
+        const auto field = report.AddColumn(report.AddTable(L"Table"), L"Column", ztFieldValueTypeInt32sField, 4);
+        for (long number = 0; number < 3; ++number) {
+            const auto filter = Create<IKPLFilter>(CLSID_Filter);
+            const auto condition = report.Condition(field, ztSelectionOperationEqual, {Variant(number)});
+            Check(Fetch(filter, &IKPLFilter::get_FilterItems)->Add(condition.Get()));
+            const auto options = Create<IKPLSpecifiedGroupOptions>(CLSID_SpecifiedGroupOptions);
+            Check(Fetch(options, &IKPLSpecifiedGroupOptions::get_SpecifiedValueFilters)->Add(filter.Get()));
+            const auto group = report.GroupBy(field);
+            Check(group->put_Options(options.Get()));
+            report.AddSum(field, group);
+        }
+        const auto loaded = Create<IKPLObject>(CLSID_DataDocument);
+        host::ReadXml(loaded.Get(), host::WriteXml(report.Document().Get()));
+        return loaded;
+    });
 }
 
 TEST_F(ExhaustedMemory, FailsAFilledRowsetsOperationsCleanly) {
