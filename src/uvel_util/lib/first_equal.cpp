@@ -5,6 +5,7 @@
 #include "platform/com/bstr.h"
 #include "platform/com/variant.h"
 #include "uvel_util/xplatlib/fetch.h"
+#include "uvel_util/xplatlib/hash_mix.h"
 #include "uvel_util/xplatlib/lybstr_x.h"
 #include "uvel_util/xplatlib/variantutil_x.h"
 
@@ -14,7 +15,7 @@ namespace {
 /// Mixes the parts of a key one word at a time: a text's character costs one multiplication.
 class KeyMaker {
 public:
-    void Add(std::uint64_t value) noexcept { hash_ = (std::rotl(hash_, 23) ^ value) * 0x9E3779B97F4A7C15ULL; }
+    void Add(std::uint64_t value) noexcept { hash_ = MixHash(hash_, value); }
 
     /// A text as its equality sees it: null and empty alike, case folded or kept. A text ends at its first NUL, as
     /// every getter hands it out; carriage returns are left out where the equality skips them.
@@ -158,35 +159,34 @@ bool AddTextOf(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(BSTR*), 
     return true;
 }
 
-bool AddVariant(const Variant& value, KeyMaker& key) noexcept {
+/// A value that a getter gives, hashed as CompareVariants compares it; false when it cannot be read.
+template <class Object>
+bool AddValueOf(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(VARIANT*), KeyMaker& key) {
+    Variant value;
+    if (!Read(object, get, *value.Put())) return false;
     key.Add(VariantUtil::HashOfVariant(value));
     return true;
 }
 
 /// A value of a filter item: its kind and what it holds. A kind that it does not know adds only that it is one.
 bool AddValue(IKPLValue* value, KeyMaker& key) {
-    Variant begin;
-    Variant end;
     if (!value) {
         key.Add(0);
     } else if (const auto constant = QueryAs<IKPLConstantValue>(value)) {
         key.Add(1);
-        return Read(*constant, &IKPLConstantValue::get_Value, *begin.Put()) && AddVariant(begin, key);
+        return AddValueOf(*constant, &IKPLConstantValue::get_Value, key);
     } else if (const auto discrete = QueryAs<IKPLParameterFieldDiscreteValue>(value)) {
         key.Add(2);
-        return Read(*discrete, &IKPLParameterFieldDiscreteValue::get_Value, *begin.Put()) && AddVariant(begin, key);
+        return AddValueOf(*discrete, &IKPLParameterFieldDiscreteValue::get_Value, key);
     } else if (const auto range = QueryAs<IKPLParameterFieldRangeValue>(value)) {
         using I = IKPLParameterFieldRangeValue;
         ZtRangeValueBoundTypeEnum lower{};
         ZtRangeValueBoundTypeEnum upper{};
-        if (!Read(*range, &I::get_LowerBoundType, lower) || !Read(*range, &I::get_UpperBoundType, upper) ||
-            !Read(*range, &I::get_BeginValue, *begin.Put()) || !Read(*range, &I::get_EndValue, *end.Put())) {
-            return false;
-        }
+        if (!Read(*range, &I::get_LowerBoundType, lower) || !Read(*range, &I::get_UpperBoundType, upper)) return false;
         key.Add(3);
         key.Add(static_cast<std::uint64_t>(lower));
         key.Add(static_cast<std::uint64_t>(upper));
-        return AddVariant(begin, key) && AddVariant(end, key);
+        return AddValueOf(*range, &I::get_BeginValue, key) && AddValueOf(*range, &I::get_EndValue, key);
     } else if (const auto expression = QueryAs<IKPLExpressionValue>(value)) {
         key.Add(4);
         return AddTextOf(*expression, &IKPLExpressionValue::get_Expression, false, key);

@@ -11,6 +11,7 @@
 #include "platform/ombrel/diagnostics.h"
 #include "tarnel.h"
 #include "uvel_util/xplatlib/depth_guard.h"
+#include "uvel_util/xplatlib/hash_mix.h"
 #include "uvel_util/xplatlib/ly_error_x.h"
 
 namespace tarnel::VariantUtil {
@@ -158,7 +159,7 @@ bool CompareVariants(const VARIANT& first, const VARIANT& second) {
 std::uint64_t HashOfVariant(const VARIANT& value) noexcept {
     const VARIANT plain = DereferenceVariant(value);
     std::uint64_t hash = 0;
-    const auto add = [&hash](std::uint64_t part) { hash = (std::rotl(hash, 23) ^ part) * 0x9E3779B97F4A7C15ULL; };
+    const auto add = [&hash](std::uint64_t part) { hash = MixHash(hash, part); };
     const auto addBytes = [&](std::span<const BYTE> bytes) {
         for (const BYTE byte : bytes)
             add(byte);
