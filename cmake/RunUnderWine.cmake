@@ -46,20 +46,38 @@ execute_process(COMMAND sh -c "${find_server}" "${prefix}" OUTPUT_VARIABLE serve
 
 # The run's own files, so that two runs of a program do not share them.
 string(REGEX REPLACE "\\.exe$" "" base "${program}")
-string(RANDOM LENGTH 8 ALPHABET 0123456789abcdef run)
+string(RANDOM LENGTH 16 ALPHABET 0123456789abcdef run)
 set(log "${base}.${run}.log")
 # The program runs in a session of its own, whose number it leaves in this file: the children that it starts outlive a
 # program that ends, and are no children of the process that the limit stops, so they live on unless their group is
-# stopped too.
+# stopped too. A child made with DETACHED_PROCESS, CREATE_NEW_CONSOLE, CREATE_NO_WINDOW or CREATE_NEW_PROCESS_GROUP
+# leaves the session for one of its own, but keeps the environment, as every process that Wine starts for it does: the
+# run's mark in it finds them all.
 set(session "${base}.${run}.session")
-execute_process(COMMAND setsid --wait sh -c "echo $$ >\"$0\"; exec wine \"$@\"" "${session}" ${command}
+set(mark "TARNEL_WINE_RUN=${run}")
+execute_process(COMMAND setsid --wait env "${mark}" sh -c "echo $$ >\"$0\"; exec wine \"$@\"" "${session}" ${command}
     INPUT_FILE /dev/null OUTPUT_FILE "${log}" ERROR_FILE "${log}" RESULT_VARIABLE result TIMEOUT ${limit})
 if(result MATCHES "timeout")
     set(result "stopped after ${limit} seconds")
 endif()
 
 # Whatever the program leaves is stopped, however it ended: its children in its group, and a server that this run
-# started, with the services that Wine starts in sessions of their own. Another run's server is left alone.
+# started, with the services that Wine starts in sessions of their own. Under another's server, which is left alone,
+# every process with the run's mark is stopped instead, also what the run made Wine start for it, such as a desktop or
+# a console; a pass that stops some looks again, for what they started meanwhile.
+set(stop_marked [[
+for pass in $(seq 50); do
+    found=
+    for environment in /proc/[0-9]*/environ; do
+        grep -qzxF "$0" "$environment" 2>/dev/null || continue
+        process=${environment%/environ}
+        kill -KILL "${process#/proc/}" 2>/dev/null && found=yes
+    done
+    [ -z "$found" ] && exit
+    sleep 0.1
+done
+echo "processes with the mark $0 are still running" >&2
+exit 1]])
 set(group "")
 if(EXISTS "${session}")
     file(STRINGS "${session}" group LIMIT_COUNT 1)
@@ -71,6 +89,12 @@ endif()
 if(server_before STREQUAL "")
     execute_process(COMMAND wineserver -k ERROR_QUIET)
     execute_process(COMMAND wineserver -w)
+else()
+    execute_process(COMMAND sh -c "${stop_marked}" "${mark}" RESULT_VARIABLE stopped ERROR_VARIABLE left
+        ERROR_STRIP_TRAILING_WHITESPACE)
+    if(NOT stopped EQUAL 0 AND result EQUAL 0)
+        set(result "${left}")
+    endif()
 endif()
 
 file(READ "${log}" output)
