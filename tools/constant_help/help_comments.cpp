@@ -71,14 +71,11 @@ bool BeginsWithKeyword(std::string_view text) {
     return text.starts_with(kKeyword) && (text.size() == kKeyword.size() || !IsWordCharacter(text[kKeyword.size()]));
 }
 
-/// A comment's text past the marks that documentation comments begin with, `///`, `//!`, `//<`, `/**` and the like, or
-/// that stand at the start of each line of a block comment.
-std::string_view PastMarks(std::string_view text) {
-    constexpr std::string_view kMarks = "/*!<";
-    while (!text.empty() && (IsSpace(text.front()) || kMarks.find(text.front()) != kMarks.npos)) {
-        text.remove_prefix(1);
-    }
-    return text;
+/// Whether a text holds `helpstring` in any case, also within a longer word: a comment that does, and that the tool
+/// does not place, may be meant as a help string.
+bool HoldsKeyword(std::string_view text) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return !std::ranges::search(text, kKeyword, {}, lower).empty();
 }
 
 /// The places, "file:line", of enumeration constants by their names.
@@ -233,22 +230,22 @@ private:
         expectingName_ = expectingName_ || (nesting_ == 0 && token == ",");
     }
 
-    /// Refuses a block comment, past its `/*` and up to its `*/`, any of whose lines begins with the word `helpstring`,
+    /// Refuses a block comment, past its `/*` and up to its `*/`, that holds `helpstring`, at the line that holds it,
     /// and counts its lines.
     void ReadBlockComment(std::string_view comment) {
         for (;;) {
             const size_t end = comment.find('\n');
-            if (BeginsWithKeyword(PastMarks(comment.substr(0, end)))) Fail(line_, kNotOfTheForm);
+            if (HoldsKeyword(comment.substr(0, end))) Fail(line_, kNotOfTheForm);
             if (end == comment.npos) return;
             comment.remove_prefix(end + 1);
             ++line_;
         }
     }
 
-    /// Takes a line comment, past its `//`, that begins with the word `helpstring`.
+    /// Takes a line comment, past its `//`, that begins with the word `helpstring`, and refuses any other that holds it.
     void ReadComment(std::string_view comment) {
         if (!BeginsWithKeyword(comment)) {
-            if (BeginsWithKeyword(PastMarks(comment))) Fail(line_, kNotOfTheForm);
+            if (HoldsKeyword(comment)) Fail(line_, kNotOfTheForm);
             return;
         }
         if (conditionals_ > 0) {

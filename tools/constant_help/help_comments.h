@@ -3,11 +3,12 @@
 //
 //     ztSortDirectionAscendingOrder = 0,  // helpstring("Ascending order.")
 //
-// A comment whose text begins with the word `helpstring` is one of these. It must be well-formed and stand on the
+// A line comment whose text begins with the word `helpstring` is one of these. It must be well-formed and stand on the
 // line of exactly one constant, outside any preprocessor conditional (the tool does not evaluate them, so cannot tell
 // a branch that widl compiles from one that it leaves out). Anything else stops the build with the file and the line,
-// rather than losing or misplacing a text: so does a documentation comment (`///`, `//!`, `//<`, `///<`) or a line of
-// a block comment that begins with the word past its marks.
+// rather than losing or misplacing a text: so does every other comment that holds `helpstring`, in any case and also
+// within a word, such as `// [helpstring("...")]`, `// hidden, helpstring("...")`, a documentation comment (`///`,
+// `//!`, `//<`) or a block comment. A comment that speaks of help strings calls them something else.
 #pragma once
 
 #include <span>
@@ -34,7 +35,8 @@ struct ConstantHelp {
 
 /// The help strings of the files' constants, in their order. Throws std::runtime_error, naming the file and the line,
 /// for a help comment that is not well-formed, that stands on no constant or on more than one, or in a conditional,
-/// for a constant that is given two, or one whose name another constant of the files takes.
+/// for another comment that holds `helpstring`, for a constant that is given two, or one whose name another constant
+/// of the files takes.
 std::vector<ConstantHelp> ReadConstantHelp(std::span<const IdlFile> files);
 
 }  // namespace tarnel

@@ -79,8 +79,7 @@ TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
              Texts({{"kA", "Caf\xC3\xA9 or caf\xE9.", "kinds.idl:4"}})},
         Case{"white space where IDL allows it", "\tkA=1,//helpstring ( \"One.\" )  \r",
              Texts({{"kA", "One.", "kinds.idl:4"}})},
-        Case{"a comment that only speaks of the form",
-             "    // A constant gives its text as // helpstring(\"...\").\n    kA = 0  // helpstrings are below",
+        Case{"comments without the word", "    // The first constant.\n    kA = 0  /* zero */  // help: none",
              Texts({})},
         Case{"two constants on one line", "    kA = 0, kB = 1,  // helpstring(\"Both?\")",
              Error("kinds.idl:4: the help string stands on more than one constant: kA, kB")},
@@ -119,8 +118,6 @@ TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
         Case{"an alias of the enumeration, which the tool gives the texts too",
              "    kA = 0  // helpstring(\"Zero.\")\n} Kind;\ntypedef Kind Alias;\nenum Other {",
              Texts({{"kA", "Zero.", "kinds.idl:4"}})},
-        Case{"a block comment that only speaks of the form", "    kA = 0  /*\n     * helpstrings are below\n     */",
-             Texts({})},
         Case{"a branch that widl does not compile",
              "#ifdef UNDEFINED\n    kA = 0,  // helpstring(\"Zero.\")\n#else\n    kA = 1,\n#endif\n    kB = 2",
              Error("kinds.idl:5: the help string stands in a preprocessor conditional")},
@@ -133,6 +130,27 @@ TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
     for (const Case& test : cases) {
         const IdlFile file = Kinds(test.constants);
         EXPECT_EQ(Read(std::span(&file, 1)), test.expected) << test.what;
+    }
+}
+
+// Only a line comment that begins with the word is placed; the tool refuses every other comment that holds it, rather
+// than drop a text that may be meant as one. (The first test has documentation comments and block comments over lines.)
+TEST(HelpComments, RefuseEveryOtherCommentThatHoldsTheWord) {
+    const std::array comments = {
+        "// [helpstring(\"A\")]",
+        "// hidden, helpstring(\"A\")",
+        "/* hidden, helpstring(\"A\") */",
+        "// HelpString(\"A\")",
+        "// The text: helpstring(\"A\").",
+        "// See // helpstring(\"A\")",
+        "// helpstrings are below",
+        "//helpstring_of(\"A\")",
+    };
+    for (const char* comment : comments) {
+        const IdlFile file = Kinds(std::string("    kA = 0,  ") + comment + "\n    kB = 1");
+        EXPECT_EQ(Read(std::span(&file, 1)),
+                  Error("kinds.idl:4: the help string is not of the form // helpstring(\"...\")"))
+            << comment;
     }
 }
 
