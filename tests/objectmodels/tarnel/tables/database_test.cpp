@@ -1,3 +1,4 @@
+#include "tests/support/failing_method.h"
 #include "tests/support/xml_testing.h"
 
 namespace tarnel::test {
@@ -55,6 +56,23 @@ TEST(Database, WritesASharedOrEqualConnectionOnceAndLoadsItBackAsItWasHeld) {
     ASSERT_EQ(connections.size(), 4U);
     EXPECT_EQ(connections[1], connections[0]);
     EXPECT_NE(connections[2], connections[0]);
+}
+
+// The second place of a shared connection holds only its id, so a context that cannot answer the look-up must fail the
+// load, not leave it to load an empty second connection.
+TEST(Database, FailsToLoadASharedConnectionWhoseLookUpRunsOutOfMemory) {
+    const auto shared = LogonOf(L"reader");
+    const std::wstring xml =
+        host::XmlOf(host::SaveToDom(DatabaseOver({shared, shared}).Get(), host::NewContext().Get()).Get());
+    const auto context = host::NewContext();
+    const Patch lookUp = ReplacedMethod(
+        context.Get(), &ISPersistXmlContext::LookupObject, +[](ISPersistXmlContext*, long, IUnknown** object) {
+            *object = nullptr;
+            return E_OUTOFMEMORY;
+        });
+    const auto loaded = Create<IKPLDatabase>(CLSID_Database);
+    EXPECT_HR(Guard([&] { host::LoadFromDom(loaded.Get(), host::ParseDocument(xml).Get(), context.Get()); }),
+              E_OUTOFMEMORY);
 }
 
 }  // namespace
