@@ -242,7 +242,7 @@ private:
         }
     }
 
-    /// Takes a line comment, past its `//`, that begins with the word `helpstring`, and refuses any other that holds it.
+    /// Takes a line comment, past its `//`, that begins with the word `helpstring`; refuses another that holds it.
     void ReadComment(std::string_view comment) {
         if (!BeginsWithKeyword(comment)) {
             if (HoldsKeyword(comment)) Fail(line_, kNotOfTheForm);

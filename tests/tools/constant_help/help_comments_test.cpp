@@ -137,14 +137,9 @@ TEST(HelpComments, GiveEachConstantItsTextAsWidlReadsItOrStopAtTheLine) {
 // than drop a text that may be meant as one. (The first test has documentation comments and block comments over lines.)
 TEST(HelpComments, RefuseEveryOtherCommentThatHoldsTheWord) {
     const std::array comments = {
-        "// [helpstring(\"A\")]",
-        "// hidden, helpstring(\"A\")",
-        "/* hidden, helpstring(\"A\") */",
-        "// HelpString(\"A\")",
-        "// The text: helpstring(\"A\").",
-        "// See // helpstring(\"A\")",
-        "// helpstrings are below",
-        "//helpstring_of(\"A\")",
+        "// [helpstring(\"A\")]",   "// hidden, helpstring(\"A\")",    "/* hidden, helpstring(\"A\") */",
+        "// HelpString(\"A\")",     "// The text: helpstring(\"A\").", "// See // helpstring(\"A\")",
+        "// helpstrings are below", "//helpstring_of(\"A\")",
     };
     for (const char* comment : comments) {
         const IdlFile file = Kinds(std::string("    kA = 0,  ") + comment + "\n    kB = 1");
