@@ -8,7 +8,7 @@
 // a branch that widl compiles from one that it leaves out). Anything else stops the build with the file and the line,
 // rather than losing or misplacing a text: so does every other comment that holds `helpstring`, in any case and also
 // within a word, such as `// [helpstring("...")]`, `// hidden, helpstring("...")`, a documentation comment (`///`,
-// `//!`, `//<`) or a block comment. A comment that speaks of help strings calls them something else.
+// `//!`, `//<`) or a block comment. Prose about them writes "help string", with its space.
 #pragma once
 
 #include <span>
