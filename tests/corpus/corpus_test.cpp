@@ -38,14 +38,16 @@ using Names = std::vector<std::string>;
 Names FilesOf(const std::string& folder, const Names& stems, const Names& suffixes) {
     Names files;
     for (const std::string& stem : stems) {
-        for (const std::string& suffix : suffixes) files.push_back(folder + "/" + stem + suffix);
+        for (const std::string& suffix : suffixes)
+            files.push_back(std::string(folder).append("/").append(stem).append(suffix));
     }
     return files;
 }
 
 Names Joined(std::initializer_list<Names> lists) {
     Names files;
-    for (const Names& list : lists) files.insert(files.end(), list.begin(), list.end());
+    for (const Names& list : lists)
+        files.insert(files.end(), list.begin(), list.end());
     return files;
 }
 
@@ -54,13 +56,14 @@ const Names kValuePaths = {".dom.xml", ".streaming.xml"};
 
 // 10.2's decimal texts, written by hand: those that hold their number exactly failed to load, or left a rowset's value
 // empty, and now load as it; OLE Automation's conversion reads the others, as it did.
-const Names kExactDecimalTexts = {"29-places",          "29-zeros", "39-zeros", "exact-at-28-places",
-                                  "largest-at-28-places", "minus-one-29-places"};
+const Names kExactDecimalTexts = {
+    "29-places", "29-zeros", "39-zeros", "exact-at-28-places", "largest-at-28-places", "minus-one-29-places"};
 const Names kEveryDecimalText = Joined({kExactDecimalTexts, {"exponent", "parentheses", "trailing-minus"}});
 
 Names DecimalFiles(const std::string& holder, const Names& texts, const Names& suffixes) {
     Names stems;
-    for (const std::string& text : texts) stems.push_back(holder + "-" + text);
+    for (const std::string& text : texts)
+        stems.push_back(std::string(holder).append("-").append(text));
     return FilesOf("10.2/decimal", stems, suffixes);
 }
 
@@ -88,11 +91,15 @@ const std::vector<MeantDifference> kMeantDifferences = {
      Joined({DecimalFiles("ConstantValue", kEveryDecimalText, kValuePaths),
              DecimalFiles("PropertyBag", kEveryDecimalText, kValuePaths),
              DecimalFiles("Rowset", kEveryDecimalText, Joined({kValuePaths, {".xmldata.xml"}}))})},
-    {Difference::bytes, "a batch saves as an empty element, which the streaming load of batches leaves out",
+    {Difference::bytes,
+     "a batch saves as an empty element, which the streaming load of batches leaves out",
      {"10.2/classes/RecordBatches.streaming.xml"}},
-    {Difference::bytes, "the streaming load of records leaves out a null entry",
+    {Difference::bytes,
+     "the streaming load of records leaves out a null entry",
      {"10.2/null-entries/Records.streaming.xml"}},
-    {Difference::bytes, "the streaming load of groups leaves out a null entry", {"10.2/null-entries/Groups.streaming.xml"}},
+    {Difference::bytes,
+     "the streaming load of groups leaves out a null entry",
+     {"10.2/null-entries/Groups.streaming.xml"}},
     {Difference::bytes, "a bag's text form writes an object as an empty value, read as none", {"10.2/texts/bag.txt"}},
     {Difference::bytes, "the plain rowset form reads a blob column back empty", {"10.2/rowsets/sample.xmldata.xml"}},
     {Difference::outcome,
@@ -179,7 +186,9 @@ TEST_P(StoredDocument, LoadsSavesAndCopiesAsWhenItWasStored) {
     const Entry& entry = stored.entry;
     SCOPED_TRACE(stored.Name() + ", stored on the " + NameOf(entry.path) + " path");
     std::vector<StoredPath> copyPaths;
-    for (const CopySave& save : entry.copySaves) copyPaths.push_back(save.path);
+    copyPaths.reserve(entry.copySaves.size());
+    for (const CopySave& save : entry.copySaves)
+        copyPaths.push_back(save.path);
     const Outcome now = Replay(entry.className, entry.path, stored.Read(entry.file), copyPaths);
 
     if (entry.load == S_OK) {

@@ -1,15 +1,17 @@
-// Stores a corpus of documents as this release of the library saves them, with a manifest of what it makes of each
-// stored file: whether it loads, and whether the loaded object then copies. corpus_test.cpp loads every file of every
-// release's corpus with the library of the day, saves it again and holds the bytes and the outcome to the manifest.
+// Stores a corpus of documents as this release of the library saves them, with a manifest of all that it makes of each
+// stored file: whether it loads, what it saves again, whether the loaded object copies, what it saves after its copy,
+// what the copy saves on both paths and whether the copy and its source are equal both ways. corpus_test.cpp replays
+// every file of every release's corpus with the library of the day and holds all of it to the manifest.
 //
 //     scripts/corpus            stores tests/corpus/<the project's version>, under Wine
 //
-// A release's folder is stored once and then kept as it is; the program refuses a folder that exists. The next
-// release, with its own version in CMakeLists.txt, runs scripts/corpus to store its folder beside the earlier ones,
-// which go on testing what was stored before it. A class added to the object map is stored by its row in the contract
-// tests; a new form of document (a new member, a text that a change makes load) gets its lines in its section here.
-// The files are the library's own saves, but for the decimal texts, which are written by hand. The program names each
-// file that the library does not save again as it stands, before or after a copy: the test lists each with its reason.
+// A release's folder is stored once and then kept as it is; the program refuses a folder that exists, so deleting the
+// folder and running the command again is the whole of a regeneration. The next release, with its own version in
+// CMakeLists.txt, runs scripts/corpus to store its folder beside the earlier ones, which go on testing what was stored
+// before it. A class added to the object map is stored by its row in the contract tests; a new form of document gets
+// its lines in its section here. Values are grouped in a few documents rather than a file each. The files are the
+// library's own saves, but for the decimal texts, which are written by hand; bytes that the library makes of a file
+// and that no file of the corpus holds yet are written beside it, as "<stem>.saved", ".after-copy" or ".copy-<path>".
 
 #include <algorithm>
 #include <functional>
@@ -49,7 +51,8 @@ std::string Beside(const std::string& file, const std::string& what) {
     return file.substr(0, dot) + "." + what + file.substr(dot);
 }
 
-/// The paths on which a copy of a stored object is saved: the stored one, and the other XML path where the class has it.
+/// The paths on which a copy of a stored object is saved: the stored one, and the other XML path where the class has
+/// it.
 std::vector<StoredPath> CopyPathsOf(const std::string& className, StoredPath path) {
     if (path == StoredPath::text || path == StoredPath::xmlData) return {path};
     const ComPtr<IUnknown> object = NewObjectOf(className);
@@ -87,7 +90,8 @@ public:
             Write(stem + SuffixOf(path), text);
             stored.emplace_back(stem + SuffixOf(path), path);
         }
-        for (const auto& [file, path] : stored) Record(file, className, path);
+        for (const auto& [file, path] : stored)
+            Record(file, className, path);
     }
 
     /// A document that the DOM path saves with and without content references, and the streaming path.
@@ -109,7 +113,8 @@ private:
         const auto keep = [&](const std::string& what, const std::string& bytes) {
             return bytes == text ? file : Keep(Beside(file, what), bytes);
         };
-        Entry& entry = entries_.emplace_back(Entry{file, className, path, outcome.load, outcome.copy, file, file, {}, {}});
+        Entry& entry =
+            entries_.emplace_back(Entry{file, className, path, outcome.load, outcome.copy, file, file, {}, {}});
         if (FAILED(outcome.load)) return;
         if (FAILED(outcome.save)) throw std::runtime_error(file + " loads, but saves with " + CodeText(outcome.save));
         entry.saved = keep("saved", outcome.saved);
@@ -117,8 +122,7 @@ private:
         for (const Saved& save : outcome.copySaves) {
             const std::string what =
                 save.path == StoredPath::domWithReferences ? "copy-references" : "copy-" + NameOf(save.path);
-            entry.copySaves.push_back(
-                {save.path, save.result, FAILED(save.result) ? "" : keep(what, save.text)});
+            entry.copySaves.push_back({save.path, save.result, FAILED(save.result) ? "" : keep(what, save.text)});
         }
         entry.equal = outcome.equal;
     }
@@ -214,8 +218,8 @@ void StoreNullEntries(Corpus& corpus) {
     // Its items equal only themselves, so its copy never equals it: it stands apart from the collections that do.
     const CollectionClass group{L"FormulaFunctionGroup", &CLSID_FormulaFunctionGroup,
                                 AddNull<IKPLFormulaFunctionGroup>};
-    corpus.Store("null-entries/FormulaFunctionGroup", "FormulaFunctionGroup", [&] { return WithNullEntry(group); },
-                 paths);
+    corpus.Store(
+        "null-entries/FormulaFunctionGroup", "FormulaFunctionGroup", [&] { return WithNullEntry(group); }, paths);
 }
 
 // ---- Text forms and a rowset's three forms. -------------------------------------------------------------------------
@@ -358,7 +362,8 @@ ComPtr<IKPLTables> TablesOf(const TableT& t) {
     return Fetch(Fetch(t.report.Document(), &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables);
 }
 
-/// A table "u" that `setAlias` gives its alias, or none, with a column C whose TableAlias is the same; shown and sorted.
+/// A table "u" that `setAlias` gives its alias, or none, with a column C whose TableAlias is the same; shown and
+/// sorted.
 void AddTableWithColumn(TableT& t, const std::function<void(IKPLTable&, IKPLDBField&)>& setAlias) {
     const auto table = Create<IKPLTable>(CLSID_Table);
     Check(table->put_Name(L"u"_b));
@@ -389,7 +394,8 @@ ComPtr<IKPLGroup> NewPlainGroup(const Field& field) {
 /// Two groups of the options on a column of the type, and a sum shown by a new plain group on it.
 void GroupTwiceWithOptions(TableT& t, ZtFieldValueTypeEnum type, const CLSID& options) {
     const Field column = t.report.AddColumn(t.table, L"G", type, 8);
-    for (int i = 0; i < 2; ++i) SetOptions(t.report.GroupBy(column), options);
+    for (int i = 0; i < 2; ++i)
+        SetOptions(t.report.GroupBy(column), options);
     t.report.AddSum(t.amount, NewPlainGroup(column));
 }
 
@@ -574,7 +580,8 @@ std::vector<ValueKind> ValuesOfEveryKind() {
 std::vector<NamedValue> EveryValue(std::initializer_list<VARTYPE> leftOut = {}) {
     std::vector<NamedValue> every;
     for (const ValueKind& kind : ValuesOfEveryKind()) {
-        for (const auto& [name, value] : kind.values) every.push_back({std::wstring(kind.name) + L" " + name, value});
+        for (const auto& [name, value] : kind.values)
+            every.push_back({std::wstring(kind.name) + L" " + name, value});
     }
     every.push_back({L"Nothing", Variant()});
     every.push_back({L"Null", Typed<VT_NULL>(&VARIANT::lVal, 0L)});
@@ -584,7 +591,8 @@ std::vector<NamedValue> EveryValue(std::initializer_list<VARTYPE> leftOut = {}) 
 
 ComPtr<IUnknown> BagOf(const std::vector<NamedValue>& values) {
     const auto bag = Create<IKPLPropertyBag>(CLSID_PropertyBag);
-    for (const auto& [name, value] : values) Check(bag->put_Item(Bstr(name).Get(), value));
+    for (const auto& [name, value] : values)
+        Check(bag->put_Item(Bstr(name).Get(), value));
     return bag;
 }
 
@@ -610,7 +618,9 @@ ComPtr<IUnknown> ValuesOf(const std::vector<NamedValue>& values, bool alsoOfPara
 
 ComPtr<IUnknown> RecordOf(const std::vector<NamedValue>& values) {
     std::vector<Variant> items;
-    for (const NamedValue& value : values) items.push_back(value.value);
+    items.reserve(values.size());
+    for (const NamedValue& value : values)
+        items.push_back(value.value);
     return NewRecord(items);
 }
 
@@ -636,7 +646,11 @@ void StoreValues(Corpus& corpus) {
     // A bag refuses a null value, and its text form an empty one.
     corpus.Store("values/bag", "PropertyBag", [] { return BagOf(EveryValue({VT_NULL})); },
                  {StoredPath::dom, StoredPath::streaming});
-    corpus.Store("values/bag", "PropertyBag", [] { return BagOf(EveryValue({VT_NULL, VT_EMPTY})); }, {StoredPath::text});
+    corpus.Store("values/bag", "PropertyBag",
+                 [] {
+                     return BagOf(EveryValue({VT_NULL, VT_EMPTY}));
+                 },
+                 {StoredPath::text});
     corpus.Store("values/values", "Values", [] { return ValuesOf(EveryValue()); },
                  {StoredPath::dom, StoredPath::streaming});
     corpus.Store("values/record", "Record", [] { return RecordOf(EveryValue()); },
@@ -680,6 +694,7 @@ std::string WithDecimalTexts(std::string text) {
 /// The decimals 0.1, 0.2, ..., one for each text, named by the text.
 std::vector<NamedValue> DecimalMarkers() {
     std::vector<NamedValue> markers;
+    markers.reserve(std::size(kDecimalTexts));
     for (size_t i = 0; i < std::size(kDecimalTexts); ++i) {
         markers.push_back({std::wstring(L"Decimal ") + kDecimalTexts[i].first, DecimalOf(long(i + 1), 1)});
     }
@@ -688,7 +703,8 @@ std::vector<NamedValue> DecimalMarkers() {
 
 void StoreDecimalTexts(Corpus& corpus) {
     Batch batch{0, {}};
-    for (const NamedValue& marker : DecimalMarkers()) batch.rows.push_back({marker.value});
+    for (const NamedValue& marker : DecimalMarkers())
+        batch.rows.push_back({marker.value});
     const std::pair<const char*, ComPtr<IUnknown>> holders[] = {
         {"PropertyBag", BagOf(DecimalMarkers())},
         {"Values", ValuesOf(DecimalMarkers(), false)},
