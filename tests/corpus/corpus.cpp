@@ -211,8 +211,9 @@ std::vector<Entry> ReadManifest(const std::filesystem::path& folder) {
         entry.path = PathNamed(path);
         entry.load = CodeOf(load);
         if (copy != "-") entry.copy = CodeOf(copy);
-        for (std::string word; words >> word;)
+        for (std::string word; words >> word;) {
             ReadWord(entry, word);
+        }
         if (entry.saved.empty()) entry.saved = entry.file;
         if (entry.savedAfterCopy.empty()) entry.savedAfterCopy = entry.saved;
         entries.push_back(std::move(entry));

@@ -38,16 +38,18 @@ using Names = std::vector<std::string>;
 Names FilesOf(const std::string& folder, const Names& stems, const Names& suffixes) {
     Names files;
     for (const std::string& stem : stems) {
-        for (const std::string& suffix : suffixes)
+        for (const std::string& suffix : suffixes) {
             files.push_back(std::string(folder).append("/").append(stem).append(suffix));
+        }
     }
     return files;
 }
 
 Names Joined(std::initializer_list<Names> lists) {
     Names files;
-    for (const Names& list : lists)
+    for (const Names& list : lists) {
         files.insert(files.end(), list.begin(), list.end());
+    }
     return files;
 }
 
@@ -62,8 +64,9 @@ const Names kEveryDecimalText = Joined({kExactDecimalTexts, {"exponent", "parent
 
 Names DecimalFiles(const std::string& holder, const Names& texts, const Names& suffixes) {
     Names stems;
-    for (const std::string& text : texts)
+    for (const std::string& text : texts) {
         stems.push_back(std::string(holder).append("-").append(text));
+    }
     return FilesOf("10.2/decimal", stems, suffixes);
 }
 
@@ -187,8 +190,9 @@ TEST_P(StoredDocument, LoadsSavesAndCopiesAsWhenItWasStored) {
     SCOPED_TRACE(stored.Name() + ", stored on the " + NameOf(entry.path) + " path");
     std::vector<StoredPath> copyPaths;
     copyPaths.reserve(entry.copySaves.size());
-    for (const CopySave& save : entry.copySaves)
+    for (const CopySave& save : entry.copySaves) {
         copyPaths.push_back(save.path);
+    }
     const Outcome now = Replay(entry.className, entry.path, stored.Read(entry.file), copyPaths);
 
     if (entry.load == S_OK) {

@@ -90,8 +90,9 @@ public:
             Write(stem + SuffixOf(path), text);
             stored.emplace_back(stem + SuffixOf(path), path);
         }
-        for (const auto& [file, path] : stored)
+        for (const auto& [file, path] : stored) {
             Record(file, className, path);
+        }
     }
 
     /// A document that the DOM path saves with and without content references, and the streaming path.
@@ -394,8 +395,9 @@ ComPtr<IKPLGroup> NewPlainGroup(const Field& field) {
 /// Two groups of the options on a column of the type, and a sum shown by a new plain group on it.
 void GroupTwiceWithOptions(TableT& t, ZtFieldValueTypeEnum type, const CLSID& options) {
     const Field column = t.report.AddColumn(t.table, L"G", type, 8);
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         SetOptions(t.report.GroupBy(column), options);
+    }
     t.report.AddSum(t.amount, NewPlainGroup(column));
 }
 
@@ -580,8 +582,9 @@ std::vector<ValueKind> ValuesOfEveryKind() {
 std::vector<NamedValue> EveryValue(std::initializer_list<VARTYPE> leftOut = {}) {
     std::vector<NamedValue> every;
     for (const ValueKind& kind : ValuesOfEveryKind()) {
-        for (const auto& [name, value] : kind.values)
+        for (const auto& [name, value] : kind.values) {
             every.push_back({std::wstring(kind.name) + L" " + name, value});
+        }
     }
     every.push_back({L"Nothing", Variant()});
     every.push_back({L"Null", Typed<VT_NULL>(&VARIANT::lVal, 0L)});
@@ -591,8 +594,9 @@ std::vector<NamedValue> EveryValue(std::initializer_list<VARTYPE> leftOut = {}) 
 
 ComPtr<IUnknown> BagOf(const std::vector<NamedValue>& values) {
     const auto bag = Create<IKPLPropertyBag>(CLSID_PropertyBag);
-    for (const auto& [name, value] : values)
+    for (const auto& [name, value] : values) {
         Check(bag->put_Item(Bstr(name).Get(), value));
+    }
     return bag;
 }
 
@@ -619,8 +623,9 @@ ComPtr<IUnknown> ValuesOf(const std::vector<NamedValue>& values, bool alsoOfPara
 ComPtr<IUnknown> RecordOf(const std::vector<NamedValue>& values) {
     std::vector<Variant> items;
     items.reserve(values.size());
-    for (const NamedValue& value : values)
+    for (const NamedValue& value : values) {
         items.push_back(value.value);
+    }
     return NewRecord(items);
 }
 
@@ -703,8 +708,9 @@ std::vector<NamedValue> DecimalMarkers() {
 
 void StoreDecimalTexts(Corpus& corpus) {
     Batch batch{0, {}};
-    for (const NamedValue& marker : DecimalMarkers())
+    for (const NamedValue& marker : DecimalMarkers()) {
         batch.rows.push_back({marker.value});
+    }
     const std::pair<const char*, ComPtr<IUnknown>> holders[] = {
         {"PropertyBag", BagOf(DecimalMarkers())},
         {"Values", ValuesOf(DecimalMarkers(), false)},
