@@ -30,13 +30,6 @@ ComPtr<ISPersistXmlContext> ContextOf(StoredPath path) {
     return host::NewContext(path == StoredPath::domWithReferences ? DWORD{ztPersistContentReferences} : 0);
 }
 
-ComPtr<IUnknown> NewObjectOf(const std::string& className) {
-    const std::wstring name(className.begin(), className.end());
-    const auto found = std::ranges::find(kObjectMap, name, &MappedClass::name);
-    if (found == std::end(kObjectMap)) throw std::runtime_error("No class of the object map is called " + className);
-    return Create<IUnknown>(*found->clsid);
-}
-
 /// A bag and a group path are the two classes with a text form.
 Bstr TextOf(IUnknown* object) {
     if (const auto bag = QueryAs<IKPLPropertyBag>(object)) return Fetch(bag, &IKPLPropertyBag::ToString);
@@ -61,6 +54,13 @@ void Load(StoredPath path, IUnknown* object, const std::wstring& text) {
 
 }  // namespace
 
+ComPtr<IUnknown> NewObjectOf(const std::string& className) {
+    const std::wstring name(className.begin(), className.end());
+    const auto found = std::ranges::find(kObjectMap, name, &MappedClass::name);
+    if (found == std::end(kObjectMap)) throw std::runtime_error("No class of the object map is called " + className);
+    return Create<IUnknown>(*found->clsid);
+}
+
 std::string NameOf(StoredPath path) {
     return std::ranges::find(kPathNames, path, &std::pair<StoredPath, const char*>::first)->second;
 }
@@ -76,7 +76,18 @@ std::string Save(StoredPath path, IUnknown* object) {
     return {};
 }
 
-Outcome Replay(const std::string& className, StoredPath path, const std::string& text) {
+namespace {
+
+std::string EqualityText(const ComPtr<IKPLObject>& a, const ComPtr<IKPLObject>& b) {
+    bool equal = false;
+    const HRESULT result = Guard([&] { equal = Equal(a, b); });
+    return FAILED(result) ? CodeText(result) : equal ? "yes" : "no";
+}
+
+}  // namespace
+
+Outcome Replay(const std::string& className, StoredPath path, const std::string& text,
+               const std::vector<StoredPath>& copyPaths) {
     const ComPtr<IUnknown> object = NewObjectOf(className);
     Outcome outcome;
     outcome.load = Guard([&] { Load(path, object.Get(), FromUtf8(text)); });
@@ -84,8 +95,16 @@ Outcome Replay(const std::string& className, StoredPath path, const std::string&
     outcome.save = Guard([&] { outcome.saved = Save(path, object.Get()); });
     const auto common = QueryAs<IKPLObject>(object);
     if (!common) return outcome;
-    outcome.copy = Guard([&] { CloneOf(common); });
+    ComPtr<IKPLObject> copy;
+    outcome.copy = Guard([&] { copy = CloneOf(common); });
     if (SUCCEEDED(outcome.save)) outcome.save = Guard([&] { outcome.savedAfterCopy = Save(path, object.Get()); });
+    if (FAILED(*outcome.copy)) return outcome;
+    for (const StoredPath copyPath : copyPaths) {
+        Saved& saved = outcome.copySaves.emplace_back(Saved{copyPath, S_OK, {}});
+        saved.result = Guard([&] { saved.text = Save(copyPath, copy.Get()); });
+    }
+    // Comparing makes members that saves then write, so it comes after every save.
+    outcome.equal = EqualityText(common, copy) + "/" + EqualityText(copy, common);
     return outcome;
 }
 
@@ -149,8 +168,36 @@ std::string CodeText(HRESULT code) {
     return text.str();
 }
 
-// One line for each file: its name, class, path, the load's result and the copy's, or "-" for no copy. A line that
-// begins with "#" is a comment.
+namespace {
+
+HRESULT CodeOf(const std::string& text) {
+    return text == "S_OK" ? S_OK : static_cast<HRESULT>(std::stoul(text, nullptr, 16));
+}
+
+/// A word "name=value" after the five columns; a copy's save on a path is "copy.<path>=<file or failure>".
+void ReadWord(Entry& entry, const std::string& word) {
+    const size_t equals = word.find('=');
+    if (equals == word.npos) throw std::runtime_error("A word of the manifest has no value: " + word);
+    const std::string name = word.substr(0, equals), value = word.substr(equals + 1);
+    if (name == "saved") {
+        entry.saved = value;
+    } else if (name == "after-copy") {
+        entry.savedAfterCopy = value;
+    } else if (name == "equal") {
+        entry.equal = value;
+    } else if (name.starts_with("copy.")) {
+        const bool failed = value.starts_with("0x");
+        entry.copySaves.push_back({PathNamed(name.substr(5)), failed ? CodeOf(value) : S_OK, failed ? "" : value});
+    } else {
+        throw std::runtime_error("The manifest names an unknown word: " + word);
+    }
+}
+
+}  // namespace
+
+// One line for each file: its name, class, path, the load's result and the copy's, or "-" for no copy; then, from
+// 10.3 on, the files that hold its saves where they are other than the stored file, the copy's saves and equality. A
+// line that begins with "#" is a comment.
 std::vector<Entry> ReadManifest(const std::filesystem::path& folder) {
     std::istringstream lines(ReadFile(ManifestOf(folder)));
     std::vector<Entry> entries;
@@ -161,22 +208,31 @@ std::vector<Entry> ReadManifest(const std::filesystem::path& folder) {
         Entry entry{};
         words >> entry.file >> entry.className >> path >> load >> copy;
         if (copy.empty()) throw std::runtime_error("A line of the manifest is short: " + line);
-        const auto codeOf = [](const std::string& text) {
-            return text == "S_OK" ? S_OK : static_cast<HRESULT>(std::stoul(text, nullptr, 16));
-        };
         entry.path = PathNamed(path);
-        entry.load = codeOf(load);
-        if (copy != "-") entry.copy = codeOf(copy);
+        entry.load = CodeOf(load);
+        if (copy != "-") entry.copy = CodeOf(copy);
+        for (std::string word; words >> word;) {
+            ReadWord(entry, word);
+        }
+        if (entry.saved.empty()) entry.saved = entry.file;
+        if (entry.savedAfterCopy.empty()) entry.savedAfterCopy = entry.saved;
         entries.push_back(std::move(entry));
     }
     return entries;
 }
 
 void WriteManifest(const std::filesystem::path& folder, const std::vector<Entry>& entries) {
-    std::string text = "# file class path load copy\n";
+    std::string text = "# file class path load copy [saved=] [after-copy=] [copy.<path>=]... [equal=]\n";
     for (const Entry& entry : entries) {
         text += entry.file + ' ' + entry.className + ' ' + NameOf(entry.path) + ' ' + CodeText(entry.load) + ' ' +
-                (entry.copy ? CodeText(*entry.copy) : "-") + '\n';
+                (entry.copy ? CodeText(*entry.copy) : "-");
+        if (entry.saved != entry.file) text += " saved=" + entry.saved;
+        if (entry.savedAfterCopy != entry.saved) text += " after-copy=" + entry.savedAfterCopy;
+        for (const CopySave& save : entry.copySaves) {
+            text += " copy." + NameOf(save.path) + '=' + (FAILED(save.result) ? CodeText(save.result) : save.file);
+        }
+        if (!entry.equal.empty()) text += " equal=" + entry.equal;
+        text += '\n';
     }
     WriteFile(ManifestOf(folder), text);
 }

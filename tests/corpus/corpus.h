@@ -24,6 +24,20 @@ enum class StoredPath {
 /// The manifest's word for the path: "dom", "dom+references", "streaming", "text" or "xmldata".
 std::string NameOf(StoredPath path);
 
+/// A save on one path: the bytes, or the failure.
+struct Saved {
+    StoredPath path;
+    HRESULT result = S_OK;
+    std::string text;
+};
+
+/// What a copy saved on one path when the corpus was made: the file that holds those bytes, or the save's failure.
+struct CopySave {
+    StoredPath path;
+    HRESULT result = S_OK;
+    std::string file;
+};
+
 /// What the library did with a stored file when the corpus was made: one line of the manifest.
 struct Entry {
     /// Relative to the release's folder, with "/" between folders.
@@ -34,6 +48,14 @@ struct Entry {
     HRESULT load;
     /// The result of a deep Clone of the loaded object; none when it did not load or its class has no IKPLObject.
     std::optional<HRESULT> copy;
+    /// The file that holds what the loaded object saved on its path, and what it saved after its copy. A manifest
+    /// that names neither means the stored file itself, and for the second the first.
+    std::string saved;
+    std::string savedAfterCopy;
+    /// What the copy saved on each path, and whether it equals its source and its source it ("yes/no"); a manifest of
+    /// a release before 10.3 records neither.
+    std::vector<CopySave> copySaves;
+    std::string equal;
 };
 
 /// What the library makes of a stored text now.
@@ -44,13 +66,22 @@ struct Outcome {
     HRESULT save = S_OK;
     std::string saved;
     std::string savedAfterCopy;
+    /// What the copy saves on each path asked for, and whether the source equals it and it the source, as the
+    /// manifest writes it.
+    std::vector<Saved> copySaves;
+    std::string equal;
 };
+
+/// A new object of the class that the object map names so.
+ComPtr<IUnknown> NewObjectOf(const std::string& className);
 
 /// The object's text on the path, in UTF-8. Throws _com_error.
 std::string Save(StoredPath path, IUnknown* object);
 
-/// Loads the text into a new object of the class, saves it again, copies it and saves it once more.
-Outcome Replay(const std::string& className, StoredPath path, const std::string& text);
+/// Loads the text into a new object of the class, saves it again, copies it and saves it once more; then saves the
+/// copy on each of `copyPaths` and compares it with its source both ways.
+Outcome Replay(const std::string& className, StoredPath path, const std::string& text,
+               const std::vector<StoredPath>& copyPaths = {});
 
 /// Where the two texts part, with some of each around the place, for a message.
 std::string FirstDifference(const std::string& stored, const std::string& saved);
