@@ -756,6 +756,106 @@ TEST_F(DeepCopy, FailsForAParameterWhoseBrowseFieldHasNoCopyYetThoughANamesakeHa
     });
 }
 
+TEST_F(DeepCopy, BindsAReferenceToANamesakeThatItEqualsBothWaysAndALooseOneToTheFirst) {
+    // A running total over a sum by a group with plain options finds one over a daily sum equal, but not the reverse.
+    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Run", amount).Get());
+    const Field overDaily = NewRunningTotal(L"Run", SumOf(amount, report.GroupBy(date)));
+    AddTo(&Definition::get_RunningTotalFields, overDaily.Get());
+    const Field overPlain = NewRunningTotal(L"Run", SumOf(amount, PlainGroupOn(date)));
+    ASSERT_TRUE(Equal(overPlain, overDaily) && !Equal(overDaily, overPlain));
+
+    // Texts that are the same but for a carriage return, and attributes whose names differ in case only.
+    report.AddFormula(L"F", ztFieldValueTypeNumberField, L"1");
+    const Field lineFeed = report.AddFormula(L"F", ztFieldValueTypeNumberField, L"1 +\n2");
+    const auto returned = CloneOf(lineFeed);
+    Check(Require<IKPLFormulaField>(returned.Get())->put_Text(L"1 +\r\n2"_b));
+    report.AddFormula(L"G", ztFieldValueTypeNumberField, L"1");
+    const Field kept = report.AddFormula(L"G", ztFieldValueTypeNumberField, L"1");
+    Check(Fetch(kept, &IKPLField::get_Attributes)->put_Item(L"kept"_b, Variant(1L)));
+    const auto capitalised = CloneOf(kept);
+    Check(Fetch(capitalised, &IKPLField::get_Attributes)->Remove(L"kept"_b));
+    Check(Fetch(capitalised, &IKPLField::get_Attributes)->put_Item(L"Kept"_b, Variant(1L)));
+    for (const auto& [copy, original] : {std::pair{returned, lineFeed}, {capitalised, kept}}) {
+        ASSERT_TRUE(Equal(copy, original) && Equal(original, copy));
+    }
+
+    const std::tuple<const char*, Field, HRESULT (STDMETHODCALLTYPE Definition::*)(IKPLFields**), size_t> cases[] = {
+        {"a running total equal one way only to the second of its name", overPlain, &Definition::get_RunningTotalFields,
+         0},
+        {"a formula whose text has a carriage return that the second's lacks", returned, &Definition::get_FormulaFields,
+         1},
+        {"a formula whose attribute is the second's in another case", capitalised, &Definition::get_FormulaFields, 3},
+    };
+    for (const auto& [name, reference, getCollection, position] : cases) {
+        report.SortBy(reference, ztSortDirectionAscendingOrder);
+    }
+    const Copy copy(report.Document());
+    size_t sort = 0;
+    for (const auto& [name, reference, getCollection, position] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(copy.SortField(sort++), ItemAt(copy.definition, getCollection, position));
+    }
+}
+
+/// A second IKPLGroup of a group, as a tear-off interface is: it passes every call on, and answers for IUnknown with
+/// the group's identity.
+class SecondPointer final : public IKPLGroup {
+public:
+    static ComPtr<IKPLGroup> To(ComPtr<IKPLGroup> group) {
+        return ComPtr<IKPLGroup>::Attach(new SecondPointer(std::move(group)));
+    }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** result) override {
+        if (iid != IID_IKPLGroup) return group_->QueryInterface(iid, result);
+        AddRef();
+        *result = static_cast<IKPLGroup*>(this);
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return group_->GetTypeInfoCount(count); }
+    STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return group_->GetTypeInfo(index, locale, info);
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
+        return group_->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO* exception, UINT* argument) override {
+        return group_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
+    }
+
+    STDMETHODIMP Clone(VARIANT_BOOL deep, IKPLGroup** clone) override { return group_->Clone(deep, clone); }
+    STDMETHODIMP CopyTo(IKPLGroup* other, VARIANT_BOOL deep) override { return group_->CopyTo(other, deep); }
+    STDMETHODIMP Equals(IKPLGroup* other, VARIANT_BOOL* equals) override { return group_->Equals(other, equals); }
+    STDMETHODIMP get_ClassName(BSTR* name) override { return group_->get_ClassName(name); }
+    STDMETHODIMP get_ConditionField(IKPLField** field) override { return group_->get_ConditionField(field); }
+    STDMETHODIMP put_ConditionField(IKPLField* field) override { return group_->put_ConditionField(field); }
+    STDMETHODIMP get_Options(IKPLGroupOptions** options) override { return group_->get_Options(options); }
+    STDMETHODIMP put_Options(IKPLGroupOptions* options) override { return group_->put_Options(options); }
+
+private:
+    explicit SecondPointer(ComPtr<IKPLGroup> group) : group_(std::move(group)) {}
+    ~SecondPointer() = default;
+
+    ComPtr<IKPLGroup> group_;
+    ULONG references_ = 1;
+};
+
+TEST_F(DeepCopy, FindsAGroupItselfThroughAnotherPointerToIt) {
+    const auto twin = CloneOf(report.GroupBy(date));
+    AddTo(&Definition::get_Groups, twin.Get());
+    report.AddSum(amount, SecondPointer::To(twin));
+
+    const Copy copy(report.Document());
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+}
+
 TEST_F(DeepCopy, KeepsTheTypeOfATotalWithoutASummarizedField) {
     for (const CLSID& clsid : {CLSID_SummaryField, CLSID_RunningTotalField}) {
         const auto fresh = Create<IKPLField>(clsid);
@@ -945,14 +1045,18 @@ TEST(DeepCopyOfADocument, MakesNothingInItsSourceAndTheTablesOfANewOne) {
         EXPECT_EQ(SavedMembers(path, tableOf(source, 0).Get()), Members(unreadTable));
     }
 
-    // A new document's copy reads the tables of its new database.
+    // A new document's copy reads the tables of its new database, and none of its own, also when the copy fails.
     const auto fresh = Create<IKPLDataDocument>(CLSID_DataDocument);
     Fetch(fresh, &IKPLDataDocument::get_DataDefinition);
     const auto database = Fetch(Copy(fresh).document, &IKPLDataDocument::get_Database);
+    const auto freshDatabase = Fetch(fresh, &IKPLDataDocument::get_Database);
+    Check(Fetch(Fetch(fresh, &IKPLDataDocument::get_DataDefinition), &Definition::get_Sorts)->Add(loose.Get()));
+    EXPECT_HR(fresh->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE), TYPE_E_ELEMENTNOTFOUND);
     for (const XmlPath path : kBothPaths) {
         SCOPED_TRACE(testing::PrintToString(path));
         EXPECT_EQ(SavedMembers(path, database.Get()),
                   Members(LR"(<Tables xsi:type="BrimvaleReports.Tables" version="2"/><TableLinks/><TableJoins/>)"));
+        EXPECT_EQ(SavedMembers(path, freshDatabase.Get()), Members(L"<Tables/><TableLinks/><TableJoins/>"));
     }
 }
 
