@@ -1,6 +1,8 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -137,23 +139,47 @@ ComPtr<IKPLField> ColumnCopies::Find(IKPLField& field, IKPLDBField& column) {
 }
 
 /// The column itself before any that it equals, each first among the tables of its alias, which hold it but for a
-/// table renamed or without an alias; so the other tables are read only for such a column, and for a loose one.
+/// table renamed or without an alias.
 std::optional<ComPtr<IKPLField>> ColumnCopies::FindHeld(IKPLField& field, Alias* alias) {
-    using Finder = FirstEqual<IKPLField>;
-    if (alias) Read(alias->columns, alias->tables);
-    for (const auto find : {&Finder::FindItself, &Finder::FindEqual}) {
-        if (alias) {
-            if (auto copy = alias->columns.Find(field, find)) return copy;
-        }
-        Read(all_, pairedTables_);
-        if (auto copy = all_.Find(field, find)) return copy;
+    if (alias) {
+        Read(alias->columns, alias->tables);
+        if (auto copy = alias->columns.CopyOf(alias->columns.found.FindByPointer(field))) return copy;
     }
-    return std::nullopt;
+    if (auto copy = FindByIdentity(field)) return copy;
+    if (alias) {
+        if (auto copy = alias->columns.CopyOf(alias->columns.found.FindEqual(field))) return copy;
+    }
+    Read(all_, pairedTables_);
+    return all_.CopyOf(all_.found.FindEqual(field));
 }
 
-std::optional<ComPtr<IKPLField>> ColumnCopies::Columns::Find(IKPLField& field,
-                                                             long (FirstEqual<IKPLField>::*find)(IKPLField&)) {
-    const long entry = (found.*find)(field);
+std::optional<ComPtr<IKPLField>> ColumnCopies::FindByIdentity(IKPLField& field) {
+    if (!identitiesRead_) ReadIdentities();
+    const IUnknown* identity = QueryAs<IUnknown>(&field).Get();
+    const long entry = identity ? identities_.First(std::bit_cast<std::uintptr_t>(identity)) : -1;
+    if (entry < 0) return std::nullopt;
+    const auto [table, position] = places_[entry];
+    const auto copies = Fetch(tableCopies_[table], &IKPLTable::get_DataFields);
+    if (position >= Fetch(copies, &IKPLFields::get_Count)) return nullptr;
+    return Fetch(copies, &IKPLFields::get_Item, position);
+}
+
+void ColumnCopies::ReadIdentities() {
+    identitiesRead_ = true;
+    for (const std::size_t table : pairedTables_) {
+        if (Fetch(Fetch(tableCopies_[table], &IKPLTable::get_DataFields), &IKPLFields::get_Count) == 0) continue;
+        const auto sources = ItemsOf(Fetch(sourceTables_[table], &IKPLTable::get_DataFields));
+        for (long position = 0; position < static_cast<long>(sources.size()); ++position) {
+            const auto identity = QueryAs<IUnknown>(sources[position]);
+            if (!identity) continue;
+            // An object held twice is found in its first place.
+            identities_.Enter(std::bit_cast<std::uintptr_t>(identity.Get()), static_cast<long>(places_.size()), true);
+            places_.push_back({table, position});
+        }
+    }
+}
+
+std::optional<ComPtr<IKPLField>> ColumnCopies::Columns::CopyOf(long entry) const {
     if (entry < 0) return std::nullopt;
     return copies[entry];
 }

@@ -85,7 +85,9 @@ private:
 /// bound to the first of its formula form in the first table of its alias.
 ///
 /// A table's columns are read when a search first reaches it: those of the tables of an alias when a reference first
-/// names that alias, those of all tables when a reference is not found there.
+/// names that alias, those of all tables when a reference is not found there by its pointer. Those of the alias are
+/// looked up by their pointers alone; identities, which every other reference after a stream load asks for, are
+/// looked up for all tables in one table that holds nothing else.
 class ColumnCopies {
 public:
     /// `copiedTables` are those of the copy of `source`, which may be null.
@@ -101,8 +103,8 @@ private:
         FirstEqual<IKPLField> found{Equality::bothWays, Unkeyed::onlyItself};
         std::vector<ComPtr<IKPLField>> copies;  // Of each entry of found.
 
-        /// The copy of the column that `find` finds; none when it finds none.
-        std::optional<ComPtr<IKPLField>> Find(IKPLField& field, long (FirstEqual<IKPLField>::*find)(IKPLField&));
+        /// The copy of an entry of found; none for -1.
+        std::optional<ComPtr<IKPLField>> CopyOf(long entry) const;
     };
 
     /// The tables of one alias.
@@ -113,11 +115,19 @@ private:
         std::optional<NameIndex<IKPLFields, IKPLField>> names;  // Of the columns of the first table's copy.
     };
 
+    /// Where a column stands among the columns of a table.
+    struct Place {
+        std::size_t table;
+        long position;
+    };
+
     void ReadTables();
     Alias* AliasOf(const Bstr& alias);
     /// Enters the columns of `tables` in `columns`, once.
     void Read(Columns& columns, const std::vector<std::size_t>& tables);
+    void ReadIdentities();
     std::optional<ComPtr<IKPLField>> FindHeld(IKPLField& field, Alias* alias);
+    std::optional<ComPtr<IKPLField>> FindByIdentity(IKPLField& field);
 
     ComPtr<IKPLDatabase> source_;
     ComPtr<IKPLTables> copiedTables_;
@@ -128,6 +138,9 @@ private:
     std::vector<Alias> aliases_;
     std::unordered_map<std::wstring, std::size_t> aliasIndex_;
     Alias* last_ = nullptr;  // References to one table mostly come one after another.
+    bool identitiesRead_ = false;
+    KeyTable identities_;  // Of the columns of all tables, to their entries in places_.
+    std::vector<Place> places_;
     Columns all_;
 };
 

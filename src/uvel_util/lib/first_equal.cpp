@@ -406,8 +406,13 @@ long FirstEqual<Item>::Find(Item& object) {
 }
 
 template <class Item>
+long FirstEqual<Item>::FindByPointer(Item& object) const noexcept {
+    return pointers_.First(std::bit_cast<std::uintptr_t>(&object));
+}
+
+template <class Item>
 long FirstEqual<Item>::FindItself(Item& object) {
-    if (const long entry = pointers_.First(std::bit_cast<std::uintptr_t>(&object)); entry >= 0) return entry;
+    if (const long entry = FindByPointer(object); entry >= 0) return entry;
     // The same object may be reached through another pointer: its identity tells.
     if (!identitiesMade_) {
         identities_.Reserve(items_.size());

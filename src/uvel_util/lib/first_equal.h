@@ -98,6 +98,8 @@ public:
     long Find(Item& object);
     /// The entry of `object` itself; -1 for none.
     long FindItself(Item& object);
+    /// The entry of `object` itself by this pointer to it; -1 for none.
+    long FindByPointer(Item& object) const noexcept;
     /// The entry of the first item that `object` equals; -1 for none.
     long FindEqual(Item& object);
 

@@ -683,6 +683,21 @@ TEST(DeepCopyOfAHeldColumn, BindsItToItsOwnCopyWhateverItsTableAliasSays) {
     }
 }
 
+TEST(DeepCopyOfAHeldColumn, FindsItItselfBeforeAnEqualOneOfAnotherTable) {
+    examples::ReportBuilder report(L"Report");
+    const auto other = report.AddTable(L"Other");
+    const auto renamed = report.AddTable(L"Old");
+    const Field date = report.AddColumn(renamed, L"Date", ztFieldValueTypeDateField, 4);
+    Check(Fetch(other, &IKPLTable::get_DataFields)->Add(CloneOf(date).Get()));
+    Check(renamed->put_Alias(L"New"_b));
+    report.SortBy(date, ztSortDirectionAscendingOrder);
+
+    // As built, where the reference is the column itself; a load may give it as an object that equals both.
+    const Copy copy(report.Document());
+    ExpectEqualBothWays(report.Document(), copy.document);
+    EXPECT_EQ(copy.SortField(0), copy.ColumnAt(1, 0));
+}
+
 TEST(DeepCopyOfANewPlainGroup, BindsItToTheFirstGroupThatItFindsEqualWhateverTheirOptions) {
     // Plain options find any options equal, but none of these find plain ones equal.
     using NewOptions = ComPtr<IKPLGroupOptions> (*)();
