@@ -1,6 +1,8 @@
 #include "uvel_util/lib/field_rebinding.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -104,10 +106,11 @@ void RebindItems(Owner& source, Owner& copy, HRESULT (Owner::*getter)(Collection
 FieldCopies::FieldCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies)
     : sources_(std::move(sources)), copies_(std::move(copies)) {}
 
-ComPtr<IKPLField> FieldCopies::Find(IKPLField& field) {
+std::optional<ComPtr<IKPLField>> FieldCopies::Find(IKPLField& field) {
     if (!read_) ReadSources();
     const long entry = found_.Find(field);
-    return entry < 0 ? nullptr : copies_.At(positions_[entry]);
+    if (entry < 0) return std::nullopt;
+    return copies_.At(positions_[entry]);
 }
 
 ComPtr<IKPLField> FieldCopies::FindByName(IKPLField& field) {
@@ -126,14 +129,59 @@ ColumnCopies::ColumnCopies(ComPtr<IKPLDatabase> source, ComPtr<IKPLTables> copie
 ComPtr<IKPLField> ColumnCopies::Find(IKPLField& field, IKPLDBField& column) {
     if (!read_) ReadTables();
     Alias* alias = AliasOf(Fetch(column, &IKPLDBField::get_TableAlias));
+    if (auto held = FindHeld(field, alias)) return *held;
     if (!alias) return nullptr;
-    if (!alias->read) ReadColumns(*alias);
-    if (const long entry = alias->found.Find(field); entry >= 0) return alias->copies[entry];
 
     if (!alias->names) {
         alias->names.emplace(Fetch(tableCopies_[alias->tables.front()], &IKPLTable::get_DataFields), FormulaNameOf);
     }
     return alias->names->Find(FormulaFormOf(field).View());
+}
+
+/// The column itself before any that it equals, each first among the tables of its alias, which hold it but for a
+/// table renamed or without an alias.
+std::optional<ComPtr<IKPLField>> ColumnCopies::FindHeld(IKPLField& field, Alias* alias) {
+    if (alias) {
+        Read(alias->columns, alias->tables);
+        if (auto copy = alias->columns.CopyOf(alias->columns.found.FindByPointer(field))) return copy;
+    }
+    if (auto copy = FindByIdentity(field)) return copy;
+    if (alias) {
+        if (auto copy = alias->columns.CopyOf(alias->columns.found.FindEqual(field))) return copy;
+    }
+    Read(all_, pairedTables_);
+    return all_.CopyOf(all_.found.FindEqual(field));
+}
+
+std::optional<ComPtr<IKPLField>> ColumnCopies::FindByIdentity(IKPLField& field) {
+    if (!identitiesRead_) ReadIdentities();
+    const IUnknown* identity = QueryAs<IUnknown>(&field).Get();
+    const long entry = identity ? identities_.First(std::bit_cast<std::uintptr_t>(identity)) : -1;
+    if (entry < 0) return std::nullopt;
+    const auto [table, position] = places_[entry];
+    const auto copies = Fetch(tableCopies_[table], &IKPLTable::get_DataFields);
+    if (position >= Fetch(copies, &IKPLFields::get_Count)) return nullptr;
+    return Fetch(copies, &IKPLFields::get_Item, position);
+}
+
+void ColumnCopies::ReadIdentities() {
+    identitiesRead_ = true;
+    for (const std::size_t table : pairedTables_) {
+        if (Fetch(Fetch(tableCopies_[table], &IKPLTable::get_DataFields), &IKPLFields::get_Count) == 0) continue;
+        const auto sources = ItemsOf(Fetch(sourceTables_[table], &IKPLTable::get_DataFields));
+        for (long position = 0; position < static_cast<long>(sources.size()); ++position) {
+            const auto identity = QueryAs<IUnknown>(sources[position]);
+            if (!identity) continue;
+            // An object held twice is found in its first place.
+            identities_.Enter(std::bit_cast<std::uintptr_t>(identity.Get()), static_cast<long>(places_.size()), true);
+            places_.push_back({table, position});
+        }
+    }
+}
+
+std::optional<ComPtr<IKPLField>> ColumnCopies::Columns::CopyOf(long entry) const {
+    if (entry < 0) return std::nullopt;
+    return copies[entry];
 }
 
 /// A table makes its tables and columns when they are first read, so the source's are read only where its copy has
@@ -146,7 +194,8 @@ void ColumnCopies::ReadTables() {
     tableCopies_.resize(std::min(tableCopies_.size(), sourceTables_.size()));
     for (std::size_t table = 0; table < tableCopies_.size(); ++table) {
         if (!tableCopies_[table] || !sourceTables_[table]) continue;
-        // As the tables' own search by alias, a table without one is never reached.
+        pairedTables_.push_back(table);
+        // As the tables' own search by alias, a table without one is never reached by its alias.
         const Bstr alias = Fetch(tableCopies_[table], &IKPLTable::get_Alias);
         if (alias.IsNull()) continue;
         std::wstring folded = Folded(alias.View());
@@ -166,17 +215,18 @@ ColumnCopies::Alias* ColumnCopies::AliasOf(const Bstr& alias) {
     return last_;
 }
 
-void ColumnCopies::ReadColumns(Alias& alias) {
-    alias.read = true;
-    for (const std::size_t table : alias.tables) {
+void ColumnCopies::Read(Columns& columns, const std::vector<std::size_t>& tables) {
+    if (columns.read) return;
+    columns.read = true;
+    for (const std::size_t table : tables) {
         const auto copies = ItemsOf(Fetch(tableCopies_[table], &IKPLTable::get_DataFields));
         if (copies.empty()) continue;
         const auto sources = ItemsOf(Fetch(sourceTables_[table], &IKPLTable::get_DataFields));
-        alias.found.Reserve(alias.found.Size() + sources.size());
+        columns.found.Reserve(columns.found.Size() + sources.size());
         for (std::size_t position = 0; position < sources.size(); ++position) {
             if (!sources[position]) continue;
-            alias.found.Enter(sources[position]);
-            alias.copies.push_back(position < copies.size() ? copies[position] : nullptr);
+            columns.found.Enter(sources[position]);
+            columns.copies.push_back(position < copies.size() ? copies[position] : nullptr);
         }
     }
 }
@@ -220,14 +270,15 @@ ComPtr<IKPLField> CFieldMapContext::FindEquivalentField(IKPLField* field) {
     case ztFieldKindParameterField: return FindHeldOrNamed(parameterFields_, *field);
     case ztFieldKindRunningTotalField: return FindHeldOrNamed(runningTotals_, *field);
     case ztFieldKindSummaryField:
-        if (auto resultField = summaries_.Find(*field)) return resultField;
+        if (auto resultField = summaries_.Find(*field); resultField && *resultField) return *resultField;
         return RebindSummaryField(*field, *this);
     default: return DeepClone(*field);
     }
 }
 
+/// A held field whose copy is not made yet is not found: a namesake copied before it is another field.
 ComPtr<IKPLField> CFieldMapContext::FindHeldOrNamed(FieldCopies& copies, IKPLField& field) {
-    if (auto copy = copies.Find(field)) return copy;
+    if (auto held = copies.Find(field)) return Found(*held);
     return Found(copies.FindByName(field));
 }
 

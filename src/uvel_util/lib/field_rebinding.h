@@ -61,8 +61,9 @@ class FieldCopies {
 public:
     FieldCopies(ComPtr<IKPLFields> sources, ComPtr<IKPLFields> copies);
 
-    /// The copy of the source that `field` is or equals; null when there is none, or it is not copied yet.
-    ComPtr<IKPLField> Find(IKPLField& field);
+    /// The copy of the source that `field` is or equals: none when the source holds no such field, null when its copy
+    /// is not made yet.
+    std::optional<ComPtr<IKPLField>> Find(IKPLField& field);
     /// The first field of the copy that has the formula form of `field`, ignoring case, as it stands; null for none.
     ComPtr<IKPLField> FindByName(IKPLField& field);
 
@@ -77,11 +78,16 @@ private:
     std::optional<NameIndex<IKPLFields, IKPLField>> names_;
 };
 
-/// Tells which column of the copy stands for a column of the source, table by table: the model knows a column's table
-/// by its alias alone, and a table's columns are read when a reference first reaches a table of that alias. A column
-/// is bound in its place among the columns of every table of its alias, so that namesakes within a table and tables
-/// that share an alias are told apart; one that these tables do not hold, to the first of its formula form in the
-/// first of them.
+/// Tells which column of the copy stands for a column of the source. A column that a table holds is bound in its own
+/// place: that of the column itself, else of the first one equal to it both ways, looked for first among the tables of
+/// its alias and then among all. The model knows a column's table by its alias alone, but a table may have none, or
+/// have been renamed after its columns were added. A column that no table holds, and that none equals both ways, is
+/// bound to the first of its formula form in the first table of its alias.
+///
+/// A table's columns are read when a search first reaches it: those of the tables of an alias when a reference first
+/// names that alias, those of all tables when a reference is not found there by its pointer. Those of the alias are
+/// looked up by their pointers alone; identities, which every other reference after a stream load asks for, are
+/// looked up for all tables in one table that holds nothing else.
 class ColumnCopies {
 public:
     /// `copiedTables` are those of the copy of `source`, which may be null.
@@ -91,28 +97,51 @@ public:
     ComPtr<IKPLField> Find(IKPLField& field, IKPLDBField& column);
 
 private:
-    /// The tables of one alias, in order.
+    /// The columns of some tables, in order, and their copies.
+    struct Columns {
+        bool read = false;
+        FirstEqual<IKPLField> found{Equality::bothWays, Unkeyed::onlyItself};
+        std::vector<ComPtr<IKPLField>> copies;  // Of each entry of found.
+
+        /// The copy of an entry of found; none for -1.
+        std::optional<ComPtr<IKPLField>> CopyOf(long entry) const;
+    };
+
+    /// The tables of one alias.
     struct Alias {
         std::wstring folded;
         std::vector<std::size_t> tables;
-        bool read = false;
-        FirstEqual<IKPLField> found{Equality::bothWays, Unkeyed::onlyItself};
-        std::vector<ComPtr<IKPLField>> copies;                  // Of each entry of found.
+        Columns columns;
         std::optional<NameIndex<IKPLFields, IKPLField>> names;  // Of the columns of the first table's copy.
+    };
+
+    /// Where a column stands among the columns of a table.
+    struct Place {
+        std::size_t table;
+        long position;
     };
 
     void ReadTables();
     Alias* AliasOf(const Bstr& alias);
-    void ReadColumns(Alias& alias);
+    /// Enters the columns of `tables` in `columns`, once.
+    void Read(Columns& columns, const std::vector<std::size_t>& tables);
+    void ReadIdentities();
+    std::optional<ComPtr<IKPLField>> FindHeld(IKPLField& field, Alias* alias);
+    std::optional<ComPtr<IKPLField>> FindByIdentity(IKPLField& field);
 
     ComPtr<IKPLDatabase> source_;
     ComPtr<IKPLTables> copiedTables_;
     bool read_ = false;
     std::vector<ComPtr<IKPLTable>> sourceTables_;
     std::vector<ComPtr<IKPLTable>> tableCopies_;
+    std::vector<std::size_t> pairedTables_;  // Those that have a source and a copy.
     std::vector<Alias> aliases_;
     std::unordered_map<std::wstring, std::size_t> aliasIndex_;
     Alias* last_ = nullptr;  // References to one table mostly come one after another.
+    bool identitiesRead_ = false;
+    KeyTable identities_;  // Of the columns of all tables, to their entries in places_.
+    std::vector<Place> places_;
+    Columns all_;
 };
 
 /// Tells which group of the copy stands for a group of the source: the group itself, else the first equal to it both
@@ -142,10 +171,11 @@ public:
                      IKPLDatabase& targetDatabase);
 
     /// The very field of the copy that stands for the field of the source that `field` is or equals, in its place
-    /// among namesakes. A field that the source does not hold is a loose reference: it stands for the first field of
-    /// the copy with its formula form, ignoring case (for a column, in the first table of its alias), as it stands
-    /// then; TYPE_E_ELEMENTNOTFOUND if there is none. A summary that is not among the result fields, or not yet
-    /// copied, is rebuilt instead. Kinds that no collection holds are cloned. Null stays null.
+    /// among namesakes; TYPE_E_ELEMENTNOTFOUND while that place has no copy yet. A field that the source does not hold
+    /// is a loose reference: it stands for the first field of the copy with its formula form, ignoring case (for a
+    /// column, in the first table of its alias), as it stands then; TYPE_E_ELEMENTNOTFOUND if there is none. A summary
+    /// that is not among the result fields, or not yet copied, is rebuilt instead. Kinds that no collection holds are
+    /// cloned. Null stays null.
     ComPtr<IKPLField> FindEquivalentField(IKPLField* field);
 
     /// The very group that the copy holds; TYPE_E_ELEMENTNOTFOUND if it has none. Null stays null.

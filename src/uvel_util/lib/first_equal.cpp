@@ -47,7 +47,7 @@ bool ReadText(Object& object, HRESULT (STDMETHODCALLTYPE Object::*get)(BSTR*), B
 }
 
 /// What the kind of `field` adds to its key; false when it has no key.
-bool AddOwnMembers(IKPLField& field, ZtFieldKindEnum kind, KeyMaker& key) {
+bool AddOwnMembers(IKPLField& field, ZtFieldKindEnum kind, Equality equality, KeyMaker& key) {
     Bstr text;
     switch (kind) {
     case ztFieldKindDBField: {
@@ -68,6 +68,13 @@ bool AddOwnMembers(IKPLField& field, ZtFieldKindEnum kind, KeyMaker& key) {
         return true;
     }
     case ztFieldKindSummaryField:
+        if (equality == Equality::oneWay) {
+            const auto summary = QueryAs<IKPLSummaryField>(&field);
+            ZtSummaryOperationEnum operation{};
+            if (!summary || !Read(*summary, &IKPLSummaryField::get_Operation, operation)) return false;
+            key.Add(static_cast<std::uint64_t>(operation));
+            return true;
+        }
         // Summaries seldom have names; their formula form names their operation and fields. One that cannot make it
         // has no key.
         if (!ReadText(field, &IKPLField::get_FormulaForm, text) || text.IsNull()) return false;
@@ -79,7 +86,7 @@ bool AddOwnMembers(IKPLField& field, ZtFieldKindEnum kind, KeyMaker& key) {
 
 }  // namespace
 
-std::optional<EqualityKey> KeyOf(IKPLField& field) {
+std::optional<EqualityKey> KeyOf(IKPLField& field, Equality equality) {
     KeyMaker key;
     ZtFieldKindEnum kind{};
     ZtFieldValueTypeEnum type{};
@@ -98,15 +105,15 @@ std::optional<EqualityKey> KeyOf(IKPLField& field) {
     key.Add(static_cast<std::uint64_t>(type));
     key.Add(static_cast<std::uint64_t>(length));
     key.AddText(headingText, false);
-    if (!AddOwnMembers(field, kind, key)) return std::nullopt;
+    if (!AddOwnMembers(field, kind, equality, key)) return std::nullopt;
     return key.Key();
 }
 
-std::optional<EqualityKey> KeyOf(IKPLGroup& group) {
+std::optional<EqualityKey> KeyOf(IKPLGroup& group, Equality equality) {
     ComPtr<IKPLField> field;
     if (!Read(group, &IKPLGroup::get_ConditionField, *field.Put())) return std::nullopt;
     if (!field) return EqualityKey{0};
-    return KeyOf(*field);
+    return KeyOf(*field, equality);
 }
 
 namespace {
@@ -399,8 +406,13 @@ long FirstEqual<Item>::Find(Item& object) {
 }
 
 template <class Item>
+long FirstEqual<Item>::FindByPointer(Item& object) const noexcept {
+    return pointers_.First(std::bit_cast<std::uintptr_t>(&object));
+}
+
+template <class Item>
 long FirstEqual<Item>::FindItself(Item& object) {
-    if (const long entry = pointers_.First(std::bit_cast<std::uintptr_t>(&object)); entry >= 0) return entry;
+    if (const long entry = FindByPointer(object); entry >= 0) return entry;
     // The same object may be reached through another pointer: its identity tells.
     if (!identitiesMade_) {
         identities_.Reserve(items_.size());
@@ -423,7 +435,7 @@ long FirstEqual<Item>::FindEqual(Item& object) {
         keysMade_ = true;
     }
     const auto keyed = [&](long entry) { return keys_.Next(entry); };
-    const std::optional<EqualityKey> key = KeyOf(object);
+    const std::optional<EqualityKey> key = KeyOf(object, equality_);
     if (!key) {
         if (unkeyed_ == Unkeyed::onlyItself || unkeyedEntries_.empty()) return -1;
         std::size_t place = 0;
@@ -431,7 +443,7 @@ long FirstEqual<Item>::FindEqual(Item& object) {
                           [&](long) { return ++place < unkeyedEntries_.size() ? unkeyedEntries_[place] : -1; });
     }
     const long first = keys_.First(*key);
-    if (first < 0 || keys_.Next(first) < 0) return FirstMatch(object, first, keyed);
+    if (first < 0 || keys_.Next(first) < 0 || equality_ == Equality::oneWay) return FirstMatch(object, first, keyed);
     // Among namesakes, only those whose fine keys agree can be equal; they keep their order.
     const std::optional<EqualityKey> fineKey = FineKeyOf(object);
     if (!fineKey || !IsSplit(*key)) return FirstMatch(object, first, keyed);
@@ -478,7 +490,7 @@ void FirstEqual<Item>::EnterFineKey(EqualityKey key, long entry) {
 
 template <class Item>
 void FirstEqual<Item>::EnterKey(long entry) {
-    if (const std::optional<EqualityKey> key = KeyOf(*items_[entry])) {
+    if (const std::optional<EqualityKey> key = KeyOf(*items_[entry], equality_)) {
         keys_.Enter(*key, entry);
         EnterFineKey(*key, entry);
     } else {

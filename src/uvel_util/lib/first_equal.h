@@ -21,11 +21,20 @@ namespace tarnel::FieldUtil {
 /// never compared. None for an object that cannot give one, such as a summary that has no field to name.
 using EqualityKey = std::uint64_t;
 
+/// How equal an item must be.
+enum class Equality {
+    bothWays,  // The object finds the item equal, and the item the object.
+    oneWay,    // The object finds the item equal.
+};
+
 /// The kind, the common members, and what the kind adds that its getter gives as it is held: a column's table alias, a
 /// formula's text and syntax, a summary's formula form. Texts compared without regard to case are folded.
-std::optional<EqualityKey> KeyOf(IKPLField& field);
+///
+/// A summary's formula form names its group's date condition, which plain options leave out though they find any
+/// options equal: so that one way no key separates what Equals joins, a summary adds its operation instead.
+std::optional<EqualityKey> KeyOf(IKPLField& field, Equality equality = Equality::bothWays);
 /// The key of the condition field, or of none.
-std::optional<EqualityKey> KeyOf(IKPLGroup& group);
+std::optional<EqualityKey> KeyOf(IKPLGroup& group, Equality equality = Equality::bothWays);
 
 /// What Equals compares beyond the key, for objects that share one: a field's Attributes; a group's condition field's,
 /// and the kind of its options with what they hold, down to the values of their filters' items.
@@ -69,16 +78,11 @@ enum class Unkeyed {
     amongUnkeyed,  // It is compared with the items that have no key either.
 };
 
-/// How equal an item must be.
-enum class Equality {
-    bothWays,  // The object finds the item equal, and the item the object.
-    oneWay,    // The object finds the item equal.
-};
-
 /// The items of a source, in their order, and the search for the one that an object is, else the first that it
 /// equals. The items are entered one by one and never change meanwhile. Identities are looked up in a table: by the
 /// interface pointer first, then, for an object that is not an item by that pointer, by its identity. The keys of the
-/// items are made once, on the first search that compares.
+/// items are made once, on the first search that compares. Only a search both ways tells namesakes apart by their fine
+/// keys: plain group options find options of every kind equal.
 template <class Item>
 class FirstEqual {
 public:
@@ -92,10 +96,14 @@ public:
 
     /// The entry of `object` itself, else of the first item that it equals; -1 for none.
     long Find(Item& object);
+    /// The entry of `object` itself; -1 for none.
+    long FindItself(Item& object);
+    /// The entry of `object` itself by this pointer to it; -1 for none.
+    long FindByPointer(Item& object) const noexcept;
+    /// The entry of the first item that `object` equals; -1 for none.
+    long FindEqual(Item& object);
 
 private:
-    long FindItself(Item& object);
-    long FindEqual(Item& object);
     void EnterKey(long entry);
     /// The first of the entries from `entry` on, as `next` gives them, that matches `object`; -1 for none.
     long FirstMatch(Item& object, long entry, const auto& next) const;

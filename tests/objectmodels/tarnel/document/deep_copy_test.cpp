@@ -55,16 +55,33 @@ ComPtr<IKPLDataDocument> StreamLoaded(const ComPtr<IKPLDataDocument>& document) 
     return loaded;
 }
 
-/// Runs the checks on `document` and on a stream-loaded copy of it, naming each.
-void OnItAndOnAStreamLoadedCopy(const ComPtr<IKPLDataDocument>& document,
-                                const std::function<void(const ComPtr<IKPLDataDocument>&)>& checks) {
-    const std::pair<const char*, ComPtr<IKPLDataDocument>> sources[] = {
-        {"the report", document},
-        {"a stream-loaded copy", StreamLoaded(document)},
-    };
+/// A DOM written as a file is: each column once, and a reference to it where others use it, so that it loads as one
+/// object.
+ComPtr<IKPLDataDocument> DomLoaded(const ComPtr<IKPLDataDocument>& document) {
+    const auto tree = host::SaveToDom(document.Get(), host::NewContext(ztPersistContentReferences).Get());
+    const auto loaded = Create<IKPLDataDocument>(CLSID_DataDocument);
+    host::LoadFromDom(loaded.Get(), tree.Get(), host::NewContext(ztPersistContentReferences).Get());
+    return loaded;
+}
+
+using Checks = std::function<void(const ComPtr<IKPLDataDocument>&)>;
+using NamedSource = std::pair<const char*, ComPtr<IKPLDataDocument>>;
+
+void OnEach(std::initializer_list<NamedSource> sources, const Checks& checks) {
     for (const auto& [name, source] : sources) {
         InCase(name, [&] { checks(source); });
     }
+}
+
+/// Runs the checks on `document` and on a stream-loaded copy of it, naming each.
+void OnItAndOnAStreamLoadedCopy(const ComPtr<IKPLDataDocument>& document, const Checks& checks) {
+    OnEach({{"the report", document}, {"a stream-loaded copy", StreamLoaded(document)}}, checks);
+}
+
+/// Runs the checks on `document` as built, and on copies of it loaded from a DOM and from a stream.
+void AsBuiltAndLoaded(const ComPtr<IKPLDataDocument>& document, const Checks& checks) {
+    OnEach({{"as built", document}, {"DOM-loaded", DomLoaded(document)}, {"stream-loaded", StreamLoaded(document)}},
+           checks);
 }
 
 /// A deep copy of a document, and the ways into it.
@@ -74,6 +91,10 @@ struct Copy {
 
     Field Column(const wchar_t* alias, const wchar_t* name) const {
         return examples::FindColumn(document, alias, name);
+    }
+    Field ColumnAt(size_t table, size_t column) const {
+        const auto database = Fetch(document, &IKPLDataDocument::get_Database);
+        return ItemAt(ItemAt(database, &IKPLDatabase::get_Tables, table), &IKPLTable::get_DataFields, column);
     }
     Field Result(size_t index) const { return ItemAt(definition, &Definition::get_ResultFields, index); }
     Field Formula() const { return ItemAt(definition, &Definition::get_FormulaFields, 0); }
@@ -567,6 +588,289 @@ TEST_P(DeepCopyOfNamesakes, BindsOneThatTheDocumentNoLongerHoldsToANamesakeOrFai
     EXPECT_HR(report.Document()->Clone(VARIANT_TRUE, clone.Put()), TYPE_E_ELEMENTNOTFOUND);
 }
 
+/// What a group that does not hold other options finds equal: any options.
+ComPtr<IKPLGroupOptions> PlainOptions() {
+    return Create<IKPLGroupOptions>(CLSID_GroupOptions);
+}
+
+ComPtr<IKPLGroup> PlainGroupOn(const Field& field) {
+    auto group = GroupOn(field);
+    Check(group->put_Options(PlainOptions().Get()));
+    return group;
+}
+
+/// A sum that no collection holds.
+Field SumOf(const Field& field, const ComPtr<IKPLGroup>& group) {
+    const auto summary = Create<IKPLSummaryField>(CLSID_SummaryField);
+    Check(summary->put_SummarizedField(field.Get()));
+    Check(summary->put_Group(group.Get()));
+    Check(summary->put_Operation(ztSummaryOperationSum));
+    return summary;
+}
+
+ComPtr<IKPLTable> AddTableWithoutAlias(examples::ReportBuilder& report, const wchar_t* alias) {
+    const auto table = Create<IKPLTable>(CLSID_Table);
+    Check(table->put_Name(L"Unnamed"_b));
+    if (alias) Check(table->put_Alias(Bstr(alias).Get()));
+    Check(
+        Fetch(Fetch(report.Document(), &IKPLDataDocument::get_Database), &IKPLDatabase::get_Tables)->Add(table.Get()));
+    return table;
+}
+
+/// A column that `table` holds whatever its alias says.
+Field AddColumnNaming(const ComPtr<IKPLTable>& table, const wchar_t* alias, const wchar_t* name,
+                      ZtFieldValueTypeEnum type) {
+    const auto column = NamedField<IKPLDBField>(CLSID_DBField, name);
+    if (alias) Check(column->put_TableAlias(Bstr(alias).Get()));
+    Check(column->put_Type(type));
+    Check(Fetch(table, &IKPLTable::get_DataFields)->Add(column.Get()));
+    return column;
+}
+
+TEST(DeepCopyOfAHeldColumn, BindsItToItsOwnCopyWhateverItsTableAliasSays) {
+    using Builder = examples::ReportBuilder;
+    struct Case {
+        const char* name;
+        std::function<Field(Builder&)> build;  // Gives the column that is referred to.
+        size_t table;
+        size_t column;
+    };
+    const Case cases[] = {
+        {"a table whose alias was never set",
+         [](Builder& report) {
+             report.AddColumn(report.AddTable(L"Orders"), L"Amount", ztFieldValueTypeCurrencyField, 8);
+             return AddColumnNaming(AddTableWithoutAlias(report, nullptr), nullptr, L"Amount",
+                                    ztFieldValueTypeStringField);
+         },
+         1, 0},
+        {"a table whose alias was set empty",
+         [](Builder& report) {
+             report.AddColumn(report.AddTable(L"Orders"), L"Amount", ztFieldValueTypeCurrencyField, 8);
+             return AddColumnNaming(AddTableWithoutAlias(report, L""), L"", L"Amount", ztFieldValueTypeStringField);
+         },
+         1, 0},
+        {"a table renamed after its columns were added, and a new table of its old alias",
+         [](Builder& report) {
+             const auto renamed = report.AddTable(L"Old");
+             report.AddColumn(renamed, L"Amount", ztFieldValueTypeCurrencyField, 8);
+             const Field date = report.AddColumn(renamed, L"Date", ztFieldValueTypeDateField, 4);
+             Check(renamed->put_Alias(L"New"_b));
+             report.AddColumn(report.AddTable(L"Old"), L"Date", ztFieldValueTypeStringField, 20);
+             return date;
+         },
+         0, 1},
+        {"a column of T0 whose alias says T1, where T1 has a namesake of another type",
+         [](Builder& report) {
+             const auto first = report.AddTable(L"T0");
+             report.AddColumn(report.AddTable(L"T1"), L"X", ztFieldValueTypeStringField, 20);
+             return AddColumnNaming(first, L"T1", L"X", ztFieldValueTypeNumberField);
+         },
+         0, 0},
+    };
+    for (const Case& each : cases) {
+        InCase(each.name, [&] {
+            Builder report(L"Report");
+            const Field column = each.build(report);
+            report.SortBy(column, ztSortDirectionAscendingOrder);
+            report.Show(column);
+            AsBuiltAndLoaded(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+                const Copy copy(source);
+                ExpectEqualBothWays(source, copy.document);
+                EXPECT_EQ(copy.SortField(0), copy.ColumnAt(each.table, each.column));
+                EXPECT_EQ(copy.Result(0), copy.ColumnAt(each.table, each.column));
+            });
+        });
+    }
+}
+
+TEST(DeepCopyOfAHeldColumn, FindsItItselfBeforeAnEqualOneOfAnotherTable) {
+    examples::ReportBuilder report(L"Report");
+    const auto other = report.AddTable(L"Other");
+    const auto renamed = report.AddTable(L"Old");
+    const Field date = report.AddColumn(renamed, L"Date", ztFieldValueTypeDateField, 4);
+    Check(Fetch(other, &IKPLTable::get_DataFields)->Add(CloneOf(date).Get()));
+    Check(renamed->put_Alias(L"New"_b));
+    report.SortBy(date, ztSortDirectionAscendingOrder);
+
+    // As built, where the reference is the column itself; a load may give it as an object that equals both.
+    const Copy copy(report.Document());
+    ExpectEqualBothWays(report.Document(), copy.document);
+    EXPECT_EQ(copy.SortField(0), copy.ColumnAt(1, 0));
+}
+
+TEST(DeepCopyOfANewPlainGroup, BindsItToTheFirstGroupThatItFindsEqualWhateverTheirOptions) {
+    // Plain options find any options equal, but none of these find plain ones equal.
+    using NewOptions = ComPtr<IKPLGroupOptions> (*)();
+    const std::pair<const char*, NewOptions> kinds[] = {
+        {"boolean", [] { return Create<IKPLGroupOptions>(CLSID_BooleanGroupOptions); }},
+        {"date", [] { return ComPtr<IKPLGroupOptions>(DateOptions(ztDateConditionWeekly)); }},
+        {"specified", [] { return Create<IKPLGroupOptions>(CLSID_SpecifiedGroupOptions); }},
+    };
+    for (size_t first = 0; first < std::size(kinds); ++first) {
+        for (size_t second = first; second < std::size(kinds); ++second) {
+            examples::ReportBuilder report(L"Report");
+            const auto orders = report.AddTable(L"Orders");
+            const Field amount = report.AddColumn(orders, L"Amount", ztFieldValueTypeCurrencyField, 8);
+            const Field region = report.AddColumn(orders, L"Region", ztFieldValueTypeStringField, 20);
+            report.GroupBy(amount);
+            for (const size_t kind : {first, second}) {
+                Check(report.GroupBy(region)->put_Options(kinds[kind].second().Get()));
+            }
+            report.AddSum(amount, PlainGroupOn(region));
+
+            InCase(std::string(kinds[first].first) + " and " + kinds[second].first, [&] {
+                AsBuiltAndLoaded(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+                    const Copy copy(source);
+                    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+                    EXPECT_TRUE(Equal(source, copy.document));
+                    EXPECT_FALSE(Equal(copy.document, source));
+                });
+            });
+        }
+    }
+}
+
+TEST_F(DeepCopy, BindsANewPlainGroupOnASummaryToOneOnADailySummaryThatItFindsEqual) {
+    // "Sum ({Orders.Amount}, {Orders.Date})" finds the daily sum equal, as its group's plain options find date options
+    // equal, though their formula forms differ.
+    const Field daily = SumOf(amount, report.GroupBy(date));
+    const auto onDaily = report.GroupBy(daily);
+    const auto onPlain = PlainGroupOn(SumOf(amount, PlainGroupOn(date)));
+    ASSERT_NE(Fetch(daily, &IKPLField::get_FormulaForm),
+              Fetch(Fetch(onPlain, &IKPLGroup::get_ConditionField), &IKPLField::get_FormulaForm));
+    ASSERT_TRUE(Equal(onPlain, onDaily) && !Equal(onDaily, onPlain));
+    report.AddSum(amount, onPlain);
+
+    for (const bool alone : {true, false}) {
+        if (!alone)
+            Check(report.GroupBy(daily)->put_Options(Create<IKPLGroupOptions>(CLSID_BooleanGroupOptions).Get()));
+        InCase(alone ? "alone" : "beside another group on that sum", [&] {
+            AsBuiltAndLoaded(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+                const Copy copy(source);
+                EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+                EXPECT_TRUE(Equal(source, copy.document));
+            });
+        });
+    }
+}
+
+TEST_F(DeepCopy, FailsForAParameterWhoseBrowseFieldHasNoCopyYetThoughANamesakeHasOne) {
+    const auto addParameter = [&](const wchar_t* name, ZtFieldValueTypeEnum type) {
+        const auto parameter = NamedField<IKPLParameterField>(CLSID_ParameterField, name);
+        Check(parameter->put_Type(type));
+        AddTo(&Definition::get_ParameterFields, parameter.Get());
+        return parameter;
+    };
+    addParameter(L"X", ztFieldValueTypeNumberField);
+    const auto browsing = addParameter(L"Y", ztFieldValueTypeStringField);
+    Check(browsing->put_BrowseField(addParameter(L"X", ztFieldValueTypeStringField).Get()));
+
+    AsBuiltAndLoaded(report.Document(), [&](const ComPtr<IKPLDataDocument>& source) {
+        EXPECT_HR(source->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE),
+                  TYPE_E_ELEMENTNOTFOUND);
+    });
+}
+
+TEST_F(DeepCopy, BindsAReferenceToANamesakeThatItEqualsBothWaysAndALooseOneToTheFirst) {
+    // A running total over a sum by a group with plain options finds one over a daily sum equal, but not the reverse.
+    AddTo(&Definition::get_RunningTotalFields, NewRunningTotal(L"Run", amount).Get());
+    const Field overDaily = NewRunningTotal(L"Run", SumOf(amount, report.GroupBy(date)));
+    AddTo(&Definition::get_RunningTotalFields, overDaily.Get());
+    const Field overPlain = NewRunningTotal(L"Run", SumOf(amount, PlainGroupOn(date)));
+    ASSERT_TRUE(Equal(overPlain, overDaily) && !Equal(overDaily, overPlain));
+
+    // Texts that are the same but for a carriage return, and attributes whose names differ in case only.
+    report.AddFormula(L"F", ztFieldValueTypeNumberField, L"1");
+    const Field lineFeed = report.AddFormula(L"F", ztFieldValueTypeNumberField, L"1 +\n2");
+    const auto returned = CloneOf(lineFeed);
+    Check(Require<IKPLFormulaField>(returned.Get())->put_Text(L"1 +\r\n2"_b));
+    report.AddFormula(L"G", ztFieldValueTypeNumberField, L"1");
+    const Field kept = report.AddFormula(L"G", ztFieldValueTypeNumberField, L"1");
+    Check(Fetch(kept, &IKPLField::get_Attributes)->put_Item(L"kept"_b, Variant(1L)));
+    const auto capitalised = CloneOf(kept);
+    Check(Fetch(capitalised, &IKPLField::get_Attributes)->Remove(L"kept"_b));
+    Check(Fetch(capitalised, &IKPLField::get_Attributes)->put_Item(L"Kept"_b, Variant(1L)));
+    for (const auto& [copy, original] : {std::pair{returned, lineFeed}, {capitalised, kept}}) {
+        ASSERT_TRUE(Equal(copy, original) && Equal(original, copy));
+    }
+
+    const std::tuple<const char*, Field, HRESULT (STDMETHODCALLTYPE Definition::*)(IKPLFields**), size_t> cases[] = {
+        {"a running total equal one way only to the second of its name", overPlain, &Definition::get_RunningTotalFields,
+         0},
+        {"a formula whose text has a carriage return that the second's lacks", returned, &Definition::get_FormulaFields,
+         1},
+        {"a formula whose attribute is the second's in another case", capitalised, &Definition::get_FormulaFields, 3},
+    };
+    for (const auto& [name, reference, getCollection, position] : cases) {
+        report.SortBy(reference, ztSortDirectionAscendingOrder);
+    }
+    const Copy copy(report.Document());
+    size_t sort = 0;
+    for (const auto& [name, reference, getCollection, position] : cases) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(copy.SortField(sort++), ItemAt(copy.definition, getCollection, position));
+    }
+}
+
+/// A second IKPLGroup of a group, as a tear-off interface is: it passes every call on, and answers for IUnknown with
+/// the group's identity.
+class SecondPointer final : public IKPLGroup {
+public:
+    static ComPtr<IKPLGroup> To(ComPtr<IKPLGroup> group) {
+        return ComPtr<IKPLGroup>::Attach(new SecondPointer(std::move(group)));
+    }
+
+    STDMETHODIMP QueryInterface(REFIID iid, void** result) override {
+        if (iid != IID_IKPLGroup) return group_->QueryInterface(iid, result);
+        AddRef();
+        *result = static_cast<IKPLGroup*>(this);
+        return S_OK;
+    }
+    STDMETHODIMP_(ULONG) AddRef() override { return ++references_; }
+    STDMETHODIMP_(ULONG) Release() override {
+        const ULONG left = --references_;
+        if (left == 0) delete this;
+        return left;
+    }
+
+    STDMETHODIMP GetTypeInfoCount(UINT* count) override { return group_->GetTypeInfoCount(count); }
+    STDMETHODIMP GetTypeInfo(UINT index, LCID locale, ITypeInfo** info) override {
+        return group_->GetTypeInfo(index, locale, info);
+    }
+    STDMETHODIMP GetIDsOfNames(REFIID iid, LPOLESTR* names, UINT count, LCID locale, DISPID* ids) override {
+        return group_->GetIDsOfNames(iid, names, count, locale, ids);
+    }
+    STDMETHODIMP Invoke(DISPID id, REFIID iid, LCID locale, WORD flags, DISPPARAMS* parameters, VARIANT* result,
+                        EXCEPINFO* exception, UINT* argument) override {
+        return group_->Invoke(id, iid, locale, flags, parameters, result, exception, argument);
+    }
+
+    STDMETHODIMP Clone(VARIANT_BOOL deep, IKPLGroup** clone) override { return group_->Clone(deep, clone); }
+    STDMETHODIMP CopyTo(IKPLGroup* other, VARIANT_BOOL deep) override { return group_->CopyTo(other, deep); }
+    STDMETHODIMP Equals(IKPLGroup* other, VARIANT_BOOL* equals) override { return group_->Equals(other, equals); }
+    STDMETHODIMP get_ClassName(BSTR* name) override { return group_->get_ClassName(name); }
+    STDMETHODIMP get_ConditionField(IKPLField** field) override { return group_->get_ConditionField(field); }
+    STDMETHODIMP put_ConditionField(IKPLField* field) override { return group_->put_ConditionField(field); }
+    STDMETHODIMP get_Options(IKPLGroupOptions** options) override { return group_->get_Options(options); }
+    STDMETHODIMP put_Options(IKPLGroupOptions* options) override { return group_->put_Options(options); }
+
+private:
+    explicit SecondPointer(ComPtr<IKPLGroup> group) : group_(std::move(group)) {}
+    ~SecondPointer() = default;
+
+    ComPtr<IKPLGroup> group_;
+    ULONG references_ = 1;
+};
+
+TEST_F(DeepCopy, FindsAGroupItselfThroughAnotherPointerToIt) {
+    const auto twin = CloneOf(report.GroupBy(date));
+    AddTo(&Definition::get_Groups, twin.Get());
+    report.AddSum(amount, SecondPointer::To(twin));
+
+    const Copy copy(report.Document());
+    EXPECT_EQ(Follow(copy.Result(0), &IKPLSummaryField::get_Group), copy.Group(1));
+}
+
 TEST_F(DeepCopy, KeepsTheTypeOfATotalWithoutASummarizedField) {
     for (const CLSID& clsid : {CLSID_SummaryField, CLSID_RunningTotalField}) {
         const auto fresh = Create<IKPLField>(clsid);
@@ -756,14 +1060,18 @@ TEST(DeepCopyOfADocument, MakesNothingInItsSourceAndTheTablesOfANewOne) {
         EXPECT_EQ(SavedMembers(path, tableOf(source, 0).Get()), Members(unreadTable));
     }
 
-    // A new document's copy reads the tables of its new database.
+    // A new document's copy reads the tables of its new database, and none of its own, also when the copy fails.
     const auto fresh = Create<IKPLDataDocument>(CLSID_DataDocument);
     Fetch(fresh, &IKPLDataDocument::get_DataDefinition);
     const auto database = Fetch(Copy(fresh).document, &IKPLDataDocument::get_Database);
+    const auto freshDatabase = Fetch(fresh, &IKPLDataDocument::get_Database);
+    Check(Fetch(Fetch(fresh, &IKPLDataDocument::get_DataDefinition), &Definition::get_Sorts)->Add(loose.Get()));
+    EXPECT_HR(fresh->CopyTo(Create<IKPLDataDocument>(CLSID_DataDocument).Get(), VARIANT_TRUE), TYPE_E_ELEMENTNOTFOUND);
     for (const XmlPath path : kBothPaths) {
         SCOPED_TRACE(testing::PrintToString(path));
         EXPECT_EQ(SavedMembers(path, database.Get()),
                   Members(LR"(<Tables xsi:type="BrimvaleReports.Tables" version="2"/><TableLinks/><TableJoins/>)"));
+        EXPECT_EQ(SavedMembers(path, freshDatabase.Get()), Members(L"<Tables/><TableLinks/><TableJoins/>"));
     }
 }
 
