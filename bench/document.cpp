@@ -245,8 +245,10 @@ const Figure kCloneGroupsOfOneColumn(
     "document: deep Clone, 10,000 / 1,000 groups of one column told apart by their options after a stream load", 13,
     [] { return CompareClones(GenerateGroupsOfOneColumn, 10'000, true); });
 
-const Figure kCloneGroups("document: deep Clone, 100,000 / 10,000 groups with a summary each, as built", 13,
-                          [] { return CompareClones(GenerateGroups, kItemsPastTheCache, false); });
+// What a group costs rises from 10,000 of them to 30,000, as a document and its copy outgrow the cache that the cores
+// share.
+const Figure kCloneGroups("document: deep Clone, 300,000 / 30,000 groups with a summary each, as built", 13,
+                          [] { return CompareClones(GenerateGroups, 300'000, false); });
 
 // Each group of a stream-loaded document is compared with the one that it stands for, which costs far more than
 // reading it. At 100,000 / 10,000 groups the small copy, taken between copies of the large, took 0.18 s in one run and
