@@ -117,8 +117,7 @@ const Figure kMemory("batch: memory / bare VARIANTs", 1.5, [] {
     return Measurement{static_cast<double>(watch.LiveBytes()), sizeof(VARIANT) * kRows * kColumns, Unit::kBytes};
 });
 
-// A segment costs more once the path's segments outgrow a core's own cache, between 10,000 and 100,000 of them, and
-// the same from there on.
+// A core's own cache holds the segments of a path of 10,000, and not those of 100,000: both sizes are past it.
 
 const Figure kParseNumbers("group path: parsing 1,000,000 / 100,000 numbers", 13, [] {
     return CompareTimes(ParsePath(L"0", L"-25", 1'000'000), ParsePath(L"0", L"-25", 100'000));
