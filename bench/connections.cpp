@@ -52,9 +52,9 @@ void LookUpAll(std::vector<Variant>& keys, const auto& lookUp) {
     }
 }
 
-/// `prepare(bag)` gives the work to time, on a bag of 20,000 properties and on one of 2,000.
-Measurement CompareSizes(const auto& prepare) {
-    return CompareTimes(prepare(NewBag(ShuffledKeys(20'000))), prepare(NewBag(ShuffledKeys(2'000))));
+/// `prepare(bag)` gives the work to time, on a bag of that many properties and on one of a tenth of them.
+Measurement CompareSizes(const auto& prepare, int properties = 20'000) {
+    return CompareTimes(prepare(NewBag(ShuffledKeys(properties))), prepare(NewBag(ShuffledKeys(properties / 10))));
 }
 
 const Figure kLookUp("bag: 1,000 lookups / Scripting.Dictionary", 1.0, [] {
@@ -78,15 +78,25 @@ const Figure kLoad("bag: DOM load, 20,000 / 2,000 properties", 13, [] {
     });
 });
 
-const Figure kWalk("bag: keys by index, 20,000 / 2,000 properties", 13, [] {
-    return CompareSizes([](const ComPtr<Bag>& bag) {
-        return [keys = Fetch(bag, &Bag::get_PropertyIDs)] {
-            for (long index = 0; index < Fetch(keys, &IKPLStrings::get_Count); ++index) {
-                Fetch(keys, &IKPLStrings::get_Item, index);
-            }
-        };
-    });
-});
+Measurement CompareKeyWalks(int properties) {
+    return CompareSizes(
+        [](const ComPtr<Bag>& bag) {
+            return [keys = Fetch(bag, &Bag::get_PropertyIDs)] {
+                for (long index = 0; index < Fetch(keys, &IKPLStrings::get_Count); ++index) {
+                    Fetch(keys, &IKPLStrings::get_Item, index);
+                }
+            };
+        },
+        properties);
+}
+
+// Reading a key costs little but the walk to its string, which a core's own cache holds for 2,000 keys and not for
+// 20,000.
+
+const Figure kWalk("bag: keys by index, 200,000 / 20,000 properties", 13, [] { return CompareKeyWalks(200'000); });
+
+const Figure kWalkInCache("bag: keys by index, 20,000 / 2,000 properties, for information",
+                          [] { return CompareKeyWalks(20'000); });
 
 }  // namespace
 }  // namespace tarnel::bench

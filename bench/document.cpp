@@ -14,9 +14,15 @@ using Document = ComPtr<IKPLDataDocument>;
 
 constexpr int kFieldsPerTable = 100;
 constexpr int kTables = 100;
-/// Work that walks the objects themselves, and little else, runs from the processor's cache on a document of 1,000
-/// fields, so its growth is measured from 10,000 fields to 100,000, where neither size stays in the cache.
-constexpr int kTablesBeyondTheCache = 1'000;
+/// A document and what is made of it outgrow a core's own cache between 1,000 and 10,000 fields, so figures that walk
+/// memory more than they compute measure their growth from 10,000 fields to 100,000.
+constexpr int kTablesPastTheCache = 1'000;
+/// Copying or comparing fields does little but walk the objects, and what a field costs goes on rising up to 30,000
+/// fields, where a document and its copy outgrow the cache that the cores share as well; their growth is measured
+/// from 100,000 fields to 1,000,000.
+constexpr int kTablesPastTheSharedCache = 10'000;
+/// Documents of formula fields or groups outgrow a core's own cache between 1,000 and 10,000 of them.
+constexpr int kItemsPastTheCache = 100'000;
 /// As many as make a text of about 10 MB on either path.
 constexpr int kTablesOfTenMegabytes = 200;
 
@@ -87,9 +93,16 @@ const Figure kDomLoad("document: DOM load, 10,000 / 1,000 fields", 13, [] {
     });
 });
 
-const Figure kStreamingSave("document: streaming save, 10,000 / 1,000 fields", 13, [] {
-    return CompareSizes([](const Document& document) { return [document] { return host::WriteXml(document.Get()); }; });
-});
+Measurement CompareStreamingSaves(int tables) {
+    return CompareSizes([](const Document& document) { return [document] { return host::WriteXml(document.Get()); }; },
+                        tables);
+}
+
+const Figure kStreamingSave("document: streaming save, 100,000 / 10,000 fields", 13,
+                            [] { return CompareStreamingSaves(kTablesPastTheCache); });
+
+const Figure kStreamingSaveInCache("document: streaming save, 10,000 / 1,000 fields, for information",
+                                   [] { return CompareStreamingSaves(kTables); });
 
 const Figure kStreamingLoad("document: streaming load, 10,000 / 1,000 fields", 13, [] {
     return CompareSizes(
@@ -129,28 +142,6 @@ const Figure kStreamingOverhead("document: streaming save, only counted / DOM sa
     };
     return CompareSamples([&] { return TimeMaking(count); },
                           [&] { return TimeMaking([&] { return host::SaveToDom(document.Get(), nullptr); }); });
-});
-
-// Last of the document's figures: the heap that their large documents leave behind slows the large document of a
-// figure that follows more than its small one.
-
-const Figure kClone("document: deep Clone, 100,000 / 10,000 fields", 13, [] {
-    return CompareSizes(
-        [](const Document& document) {
-            return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
-        },
-        kTablesBeyondTheCache);
-});
-
-const Figure kEquals("document: Equals, 100,000 / 10,000 fields", 13, [] {
-    return CompareSizes(
-        [](const Document& document) {
-            return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
-                if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
-                return true;
-            };
-        },
-        kTablesBeyondTheCache);
 });
 
 /// The document as a stream loads it: each reference is an object of its own, which equals the one that it refers to.
@@ -233,7 +224,7 @@ Document GenerateGroupsOfOneColumn(int groups) {
 }
 
 const Figure kCloneLoaded("document: deep Clone after a stream load, 100,000 / 10,000 fields", 13, [] {
-    return CompareClones([](int tables) { return Generate(tables); }, kTablesBeyondTheCache, true);
+    return CompareClones([](int tables) { return Generate(tables); }, kTablesPastTheCache, true);
 });
 
 const Figure kCloneLoadedOverBuilt("document: deep Clone after a stream load / as built, 10,000 fields", 3, [] {
@@ -243,22 +234,78 @@ const Figure kCloneLoadedOverBuilt("document: deep Clone after a stream load / a
                           [&] { return TimeMaking([&] { return Fetch(built, &IKPLDocument::Clone, VARIANT_TRUE); }); });
 });
 
-const Figure kCloneNamesakes("document: deep Clone, 1,000 / 100 formula fields of one name after a stream load", 13,
-                             [] { return CompareClones(GenerateNamesakes, 1'000, true); });
+const Figure kCloneNamesakes("document: deep Clone, 100,000 / 10,000 formula fields of one name after a stream load",
+                             13, [] { return CompareClones(GenerateNamesakes, kItemsPastTheCache, true); });
 
 const Figure kCloneAttributedNamesakes(
-    "document: deep Clone, 10,000 / 1,000 formula fields told apart by an attribute after a stream load", 13,
-    [] { return CompareClones(GenerateAttributedNamesakes, 10'000, true); });
+    "document: deep Clone, 100,000 / 10,000 formula fields told apart by an attribute after a stream load", 13,
+    [] { return CompareClones(GenerateAttributedNamesakes, kItemsPastTheCache, true); });
 
 const Figure kCloneGroupsOfOneColumn(
     "document: deep Clone, 10,000 / 1,000 groups of one column told apart by their options after a stream load", 13,
     [] { return CompareClones(GenerateGroupsOfOneColumn, 10'000, true); });
 
-const Figure kCloneGroups("document: deep Clone, 10,000 / 1,000 groups with a summary each, as built", 13,
-                          [] { return CompareClones(GenerateGroups, 10'000, false); });
+// What a group costs rises from 10,000 of them to 30,000, as a document and its copy outgrow the cache that the cores
+// share.
+const Figure kCloneGroups("document: deep Clone, 300,000 / 30,000 groups with a summary each, as built", 13,
+                          [] { return CompareClones(GenerateGroups, 300'000, false); });
 
+// Each group of a stream-loaded document is compared with the one that it stands for, which costs far more than
+// reading it. At 100,000 / 10,000 groups the small copy, taken between copies of the large, took 0.18 s in one run and
+// 5.6 s in another: the heap that Wine keeps after the large copies, not the library's growth.
 const Figure kCloneGroupsLoaded("document: deep Clone, 10,000 / 1,000 groups with a summary each, after a stream load",
                                 13, [] { return CompareClones(GenerateGroups, 10'000, true); });
+
+// The sizes that these figures had before, where the small document stays in the cache.
+
+const Figure kCloneNamesakesInCache(
+    "document: deep Clone, 1,000 / 100 formula fields of one name after a stream load, for information",
+    [] { return CompareClones(GenerateNamesakes, 1'000, true); });
+
+const Figure kCloneAttributedNamesakesInCache(
+    "document: deep Clone, 10,000 / 1,000 formula fields told apart by an attribute after a stream load, for "
+    "information",
+    [] { return CompareClones(GenerateAttributedNamesakes, 10'000, true); });
+
+const Figure kCloneGroupsInCache(
+    "document: deep Clone, 10,000 / 1,000 groups with a summary each, as built, for information",
+    [] { return CompareClones(GenerateGroups, 10'000, false); });
+
+Measurement CompareCopies(int tables) {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document] { return Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE); };
+        },
+        tables);
+}
+
+Measurement CompareComparisons(int tables) {
+    return CompareSizes(
+        [](const Document& document) {
+            return [document, copy = Fetch(document, &IKPLDocument::Clone, VARIANT_TRUE)] {
+                if (!Fetch(document, &IKPLDocument::Equals, copy.Get())) LyError::ThrowError(E_UNEXPECTED);
+                return true;
+            };
+        },
+        tables);
+}
+
+// The sizes that these figures had before, where the small document stays in the shared cache and the large does not.
+
+const Figure kCloneInCache("document: deep Clone, 100,000 / 10,000 fields, for information",
+                           [] { return CompareCopies(kTablesPastTheCache); });
+
+const Figure kEqualsInCache("document: Equals, 100,000 / 10,000 fields, for information",
+                            [] { return CompareComparisons(kTablesPastTheCache); });
+
+// Last of the document's figures: the heap that their large documents leave behind slows the large document of a
+// figure that follows more than its small one.
+
+const Figure kClone("document: deep Clone, 1,000,000 / 100,000 fields", 13,
+                    [] { return CompareCopies(kTablesPastTheSharedCache); });
+
+const Figure kEquals("document: Equals, 1,000,000 / 100,000 fields", 13,
+                     [] { return CompareComparisons(kTablesPastTheSharedCache); });
 
 }  // namespace
 }  // namespace tarnel::bench

@@ -82,6 +82,10 @@ Figure::Figure(std::string_view name, double limit, Measurement (*measure)())
     Figures().push_back(*this);
 }
 
+Figure::Figure(std::string_view name, Measurement (*measure)()) : name(name), measure(measure) {
+    Figures().push_back(*this);
+}
+
 const std::vector<Figure>& Figure::All() noexcept {
     return Figures();
 }

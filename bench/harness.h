@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,12 +27,14 @@ struct Measurement {
 /// Joins the benchmark by being constructed; define it at namespace scope. `measure` reports a failure by throwing.
 struct Figure {
     Figure(std::string_view name, double limit, Measurement (*measure)());
+    /// A figure given for information only, which no limit checks.
+    Figure(std::string_view name, Measurement (*measure)());
 
     /// In the order of their definition.
     static const std::vector<Figure>& All() noexcept;
 
     std::string_view name;
-    double limit;
+    std::optional<double> limit;
     Measurement (*measure)();
 };
 

@@ -49,10 +49,14 @@ bool Report(const Figure& figure, int nameWidth, bool check) {
     }
 
     const double ratio = measured.ours / measured.baseline;
-    const bool withinLimit = ratio <= figure.limit;
     PrintAmount(measured.ours, measured.unit);
     PrintAmount(measured.baseline, measured.unit);
-    std::printf(" %7.2f %7.2f%s\n", ratio, figure.limit, withinLimit ? "" : "  over");
+    if (!figure.limit) {
+        std::printf(" %7.2f %7s\n", ratio, "-");
+        return true;
+    }
+    const bool withinLimit = ratio <= *figure.limit;
+    std::printf(" %7.2f %7.2f%s\n", ratio, *figure.limit, withinLimit ? "" : "  over");
     return withinLimit || !check;
 }
 

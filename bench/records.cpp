@@ -117,11 +117,23 @@ const Figure kMemory("batch: memory / bare VARIANTs", 1.5, [] {
     return Measurement{static_cast<double>(watch.LiveBytes()), sizeof(VARIANT) * kRows * kColumns, Unit::kBytes};
 });
 
-const Figure kParseNumbers("group path: parsing 10,000 / 1,000 numbers", 13, [] {
+// A core's own cache holds the segments of a path of 10,000, and not those of 100,000: both sizes are past it.
+
+const Figure kParseNumbers("group path: parsing 1,000,000 / 100,000 numbers", 13, [] {
+    return CompareTimes(ParsePath(L"0", L"-25", 1'000'000), ParsePath(L"0", L"-25", 100'000));
+});
+
+const Figure kParseNames("group path: parsing 1,000,000 / 100,000 names", 13, [] {
+    return CompareTimes(ParsePath(L"", L"/Region[CA]", 1'000'000), ParsePath(L"", L"/Region[CA]", 100'000));
+});
+
+// The sizes that the two figures had before, both within that cache.
+
+const Figure kParseNumbersInCache("group path: parsing 10,000 / 1,000 numbers, for information", [] {
     return CompareTimes(ParsePath(L"0", L"-25", 10'000), ParsePath(L"0", L"-25", 1'000));
 });
 
-const Figure kParseNames("group path: parsing 10,000 / 1,000 names", 13, [] {
+const Figure kParseNamesInCache("group path: parsing 10,000 / 1,000 names, for information", [] {
     return CompareTimes(ParsePath(L"", L"/Region[CA]", 10'000), ParsePath(L"", L"/Region[CA]", 1'000));
 });
 
