@@ -12,6 +12,8 @@ constexpr double kShortestRoundSeconds = 0.02;
 /// A share is a small difference of two large times, so its rounds take more samples, also of the larger work.
 constexpr double kShortestShareRoundSeconds = 0.5;
 constexpr int kFewestSharePairs = 5;
+/// Past the caches a sample can take most of a second, and five pairs of such rounds would make a figure of minutes.
+constexpr double kLongestShareRoundSeconds = 1.5;
 
 std::vector<Figure>& Figures() noexcept {
     static std::vector<Figure> figures;
@@ -53,14 +55,17 @@ std::array<Rounds, kSamplers> RunRounds(const std::array<const std::function<dou
     return rounds;
 }
 
-/// Adds to `excesses` what `ours` takes beyond `baseline`, pair of samples by pair, until the round has enough pairs
-/// and `ours` has taken the round's time. The sides take turns and which of them goes first alternates, so that a
-/// change in the machine's load, and the heap that one side leaves to the other, fall on both alike. Unlike the fastest
-/// rounds of each side, which come from different moments, a pair's difference is the share itself, and the median of
-/// many pairs ignores those that other work on the machine disturbed.
+/// Adds to `excesses` what `ours` takes beyond `baseline`, pair of samples by pair, until `ours` has taken the round's
+/// time and the round has enough pairs or has taken the longest that it may. The sides take turns and which of them
+/// goes first alternates, so that a change in the machine's load, and the heap that one side leaves to the other, fall
+/// on both alike. Unlike the fastest rounds of each side, which come from different moments, a pair's difference is the
+/// share itself, and the median of many pairs ignores those that other work on the machine disturbed.
 void AddShareRound(const Shared& work, std::vector<double>& excesses) {
     double spent = 0;
-    for (int pairs = 0; pairs < kFewestSharePairs || spent < kShortestShareRoundSeconds; ++pairs) {
+    const auto wantsMore = [&](int pairs) {
+        return spent < kShortestShareRoundSeconds || (pairs < kFewestSharePairs && spent < kLongestShareRoundSeconds);
+    };
+    for (int pairs = 0; wantsMore(pairs); ++pairs) {
         double ours = 0;
         double baseline = 0;
         if (excesses.size() % 2 == 0) {

@@ -13,6 +13,8 @@ namespace {
 using Rowset = ComPtr<IKPLRowset>;
 
 constexpr long kRows = 20'000;
+/// For the share of writing XMLData, which the heap and the caches moved from 9 to 13 at kRows / 10 and kRows.
+constexpr long kRowsPastTheCaches = 60'000;
 /// As many as make a text of about 10 MB on each path.
 constexpr long kRowsOfTenMegabytes = 62'500;
 constexpr long kBatchSize = 100;
@@ -139,9 +141,9 @@ Measurement AtFullSize(Shared (*prepare)(long rows)) {
     return CompareSamples(work.ours, work.baseline);
 }
 
-/// Takes the library's share at the full size and at a tenth of it.
-Measurement ShareAtBothSizes(Shared (*prepare)(long rows)) {
-    return CompareShares(prepare(kRows), prepare(kRows / 10));
+/// Takes the library's share at `rows` and at a tenth of them.
+Measurement ShareAtBothSizes(Shared (*prepare)(long rows), long rows = kRows) {
+    return CompareShares(prepare(rows), prepare(rows / 10));
 }
 
 double StreamingLoad(const std::wstring& xml) {
@@ -168,8 +170,8 @@ const Figure kWriteXmlData("rowset: writing XMLData, 20,000 x 10 / bare MSXML pa
 const Figure kReadXmlDataShare("rowset: reading XMLData, own share, 20,000 / 2,000 rows", 13,
                                [] { return ShareAtBothSizes(ReadingXmlData); });
 
-const Figure kWriteXmlDataShare("rowset: writing XMLData, own share, 20,000 / 2,000 rows", 13,
-                                [] { return ShareAtBothSizes(WritingXmlDataByName); });
+const Figure kWriteXmlDataShare("rowset: writing XMLData, own share, 60,000 / 6,000 rows", 13,
+                                [] { return ShareAtBothSizes(WritingXmlDataByName, kRowsPastTheCaches); });
 
 const Figure kStreamingLoad("rowset: streaming load, 20,000 / 2,000 rows", 13, [] {
     const std::wstring large = host::WriteXml(Generate(kRows).Get());
