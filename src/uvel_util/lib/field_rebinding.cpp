@@ -158,23 +158,22 @@ std::optional<ComPtr<IKPLField>> ColumnCopies::FindByIdentity(IKPLField& field) 
     const IUnknown* identity = QueryAs<IUnknown>(&field).Get();
     const long entry = identity ? identities_.First(std::bit_cast<std::uintptr_t>(identity)) : -1;
     if (entry < 0) return std::nullopt;
-    const auto [table, position] = places_[entry];
-    const auto copies = Fetch(tableCopies_[table], &IKPLTable::get_DataFields);
-    if (position >= Fetch(copies, &IKPLFields::get_Count)) return nullptr;
-    return Fetch(copies, &IKPLFields::get_Item, position);
+    return identityCopies_[entry];
 }
 
 void ColumnCopies::ReadIdentities() {
     identitiesRead_ = true;
     for (const std::size_t table : pairedTables_) {
-        if (Fetch(Fetch(tableCopies_[table], &IKPLTable::get_DataFields), &IKPLFields::get_Count) == 0) continue;
+        const auto copies = ItemsOf(Fetch(tableCopies_[table], &IKPLTable::get_DataFields));
+        if (copies.empty()) continue;
         const auto sources = ItemsOf(Fetch(sourceTables_[table], &IKPLTable::get_DataFields));
-        for (long position = 0; position < static_cast<long>(sources.size()); ++position) {
+        for (std::size_t position = 0; position < sources.size(); ++position) {
             const auto identity = QueryAs<IUnknown>(sources[position]);
             if (!identity) continue;
             // An object held twice is found in its first place.
-            identities_.Enter(std::bit_cast<std::uintptr_t>(identity.Get()), static_cast<long>(places_.size()), true);
-            places_.push_back({table, position});
+            const auto entry = static_cast<long>(identityCopies_.size());
+            identities_.Enter(std::bit_cast<std::uintptr_t>(identity.Get()), entry, true);
+            identityCopies_.push_back(position < copies.size() ? copies[position] : nullptr);
         }
     }
 }

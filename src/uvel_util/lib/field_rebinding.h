@@ -115,12 +115,6 @@ private:
         std::optional<NameIndex<IKPLFields, IKPLField>> names;  // Of the columns of the first table's copy.
     };
 
-    /// Where a column stands among the columns of a table.
-    struct Place {
-        std::size_t table;
-        long position;
-    };
-
     void ReadTables();
     Alias* AliasOf(const Bstr& alias);
     /// Enters the columns of `tables` in `columns`, once.
@@ -139,8 +133,8 @@ private:
     std::unordered_map<std::wstring, std::size_t> aliasIndex_;
     Alias* last_ = nullptr;  // References to one table mostly come one after another.
     bool identitiesRead_ = false;
-    KeyTable identities_;  // Of the columns of all tables, to their entries in places_.
-    std::vector<Place> places_;
+    KeyTable identities_;  // Of the columns of all tables, to their entries in identityCopies_.
+    std::vector<ComPtr<IKPLField>> identityCopies_;
     Columns all_;
 };
 
